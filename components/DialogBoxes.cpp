@@ -1,0 +1,26 @@
+#include "DialogBoxes.h"
+
+#include "QtDialogBoxes.h"
+
+namespace {
+DialogBoxes* installedBoxes = nullptr;
+}
+
+DialogBoxes& dialogBoxes()
+{
+    if (installedBoxes)
+        return *installedBoxes;
+    static QtDialogBoxes qtBoxes;
+    return qtBoxes;
+}
+
+ScopedDialogBoxes::ScopedDialogBoxes(DialogBoxes& replacement)
+    : previous(installedBoxes)
+{
+    installedBoxes = &replacement;
+}
+
+ScopedDialogBoxes::~ScopedDialogBoxes()
+{
+    installedBoxes = previous;
+}

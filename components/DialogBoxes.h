@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The modal boxes the program talks to the user through. Everything that shows a box goes
+// through dialogBoxes(), so that tests can install a scripted stand-in (ScopedDialogBoxes)
+// and check every text shown without a screen.
+class DialogBoxes
+{
+public:
+    virtual ~DialogBoxes() = default;
+
+    // A message with one OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // A question with Yes and No; closing the box counts as No.
+    virtual bool askYesNo(const QString& text) = 0;
+    // A one-line input box; cancelling it gives initialText back unchanged.
+    virtual QString askText(const QString& title, const QString& prompt,
+                            const QString& initialText) = 0;
+};
+
+// The boxes in use: Qt's own modal dialogs unless a ScopedDialogBoxes is alive.
+DialogBoxes& dialogBoxes();
+
+// Routes every box to `replacement` for its lifetime; restores the previous one after.
+class ScopedDialogBoxes
+{
+public:
+    explicit ScopedDialogBoxes(DialogBoxes& replacement);
+    ~ScopedDialogBoxes();
+    ScopedDialogBoxes(const ScopedDialogBoxes&) = delete;
+    ScopedDialogBoxes& operator=(const ScopedDialogBoxes&) = delete;
+
+private:
+    DialogBoxes* previous;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "DialogBoxes.h"
+
+// The real boxes: QMessageBox and QInputDialog, modal over the active window.
+class QtDialogBoxes : public DialogBoxes
+{
+public:
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    QString askText(const QString& title, const QString& prompt,
+                    const QString& initialText) override;
+};

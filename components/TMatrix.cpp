@@ -1,0 +1,97 @@
+#include "TMatrix.h"
+
+#include "CombSort.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+TMatrix::TMatrix()
+    : elements(1, 0.0)
+{
+}
+
+bool TMatrix::contains(int column, int row) const
+{
+    return column >= 1 && column <= columns && row >= 1 && row <= rows;
+}
+
+std::size_t TMatrix::offset(int column, int row) const
+{
+    return std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1);
+}
+
+bool TMatrix::Resize(int newColumns, int newRows)
+{
+    if (newColumns < 0 || newRows < 0)
+        return false;
+    if (newColumns == columns) {
+        // Rows are stored one after another, so growing by rows keeps every element in place.
+        elements.resize(std::size_t(newColumns) * std::size_t(newRows), 0.0);
+    } else {
+        std::vector<double> resized(std::size_t(newColumns) * std::size_t(newRows), 0.0);
+        const int keptColumns = std::min(columns, newColumns);
+        const int keptRows = std::min(rows, newRows);
+        for (int row = 1; row <= keptRows; ++row) {
+            const auto from = elements.begin() + std::ptrdiff_t(offset(1, row));
+            std::copy(from, from + keptColumns,
+                      resized.begin() + std::ptrdiff_t(std::size_t(row - 1) * newColumns));
+        }
+        elements = std::move(resized);
+    }
+    columns = newColumns;
+    rows = newRows;
+    return true;
+}
+
+double TMatrix::GetElement(int column, int row) const
+{
+    return contains(column, row) ? elements[offset(column, row)] : 0.0;
+}
+
+void TMatrix::SetElement(int column, int row, double value)
+{
+    if (contains(column, row))
+        elements[offset(column, row)] = value;
+}
+
+void TMatrix::Fill(double value)
+{
+    std::fill(elements.begin(), elements.end(), value);
+}
+
+void TMatrix::DeleteRow(int row)
+{
+    if (row < 1 || row > rows)
+        return;
+    const auto first = elements.begin() + std::ptrdiff_t(std::size_t(row - 1) * columns);
+    elements.erase(first, first + columns);
+    --rows;
+}
+
+void TMatrix::SortRowsBy(int keyColumn)
+{
+    if (keyColumn < 1 || keyColumn > columns)
+        return;
+    std::vector<double> keys(static_cast<std::size_t>(rows));
+    std::vector<int> order(
+        static_cast<std::size_t>(rows)); // order[p]: the row that ends up at place p
+    for (int row = 1; row <= rows; ++row)
+        keys[std::size_t(row - 1)] = elements[offset(keyColumn, row)];
+    std::iota(order.begin(), order.end(), 1);
+
+    CombSort(
+        rows, [&keys](int i, int j) { return keys[std::size_t(i - 1)] > keys[std::size_t(j - 1)]; },
+        [&keys, &order](int i, int j) {
+            std::swap(keys[std::size_t(i - 1)], keys[std::size_t(j - 1)]);
+            std::swap(order[std::size_t(i - 1)], order[std::size_t(j - 1)]);
+        });
+
+    std::vector<double> sorted(elements.size());
+    for (int place = 1; place <= rows; ++place) {
+        const auto from =
+            elements.begin() + std::ptrdiff_t(offset(1, order[std::size_t(place - 1)]));
+        std::copy(from, from + columns, sorted.begin() + std::ptrdiff_t(offset(1, place)));
+    }
+    elements = std::move(sorted);
+}

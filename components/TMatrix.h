@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+// A matrix of reals addressed (column, row), both from 1. It starts as one column by one row
+// holding 0 and can take any size, columns or rows 0 included. Reads outside give 0; writes
+// outside are ignored.
+class TMatrix
+{
+public:
+    TMatrix();
+
+    int NrOfColumns() const { return columns; }
+    int NrOfRows() const { return rows; }
+    // Keeps every element whose column and row both still exist; new ones are 0.
+    // Negative sizes are refused.
+    bool Resize(int newColumns, int newRows);
+    double GetElement(int column, int row) const;
+    void SetElement(int column, int row, double value);
+    void Fill(double value);
+    // Removes one row; the rows below move up and keep their order.
+    void DeleteRow(int row);
+    // Puts the rows in rising order of the values in keyColumn. The rows are exchanged exactly
+    // as the comb sort exchanges those values (CombSort.h), so equal keys land where it puts
+    // them; each row is then moved once.
+    void SortRowsBy(int keyColumn);
+
+private:
+    bool contains(int column, int row) const;
+    std::size_t offset(int column, int row) const;
+
+    int columns = 1;
+    int rows = 1;
+    std::vector<double> elements; // row after row, each row `columns` long
+};

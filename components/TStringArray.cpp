@@ -1,0 +1,32 @@
+#include "TStringArray.h"
+
+#include <algorithm>
+
+TStringArray::TStringArray()
+    : elements(1)
+{
+}
+
+bool TStringArray::Resize(int count)
+{
+    if (count < 1)
+        return false;
+    elements.resize(std::size_t(count));
+    return true;
+}
+
+QString TStringArray::Get(int index) const
+{
+    return contains(index) ? elements[std::size_t(index - 1)] : QString();
+}
+
+void TStringArray::Set(int index, const QString& text)
+{
+    if (contains(index))
+        elements[std::size_t(index - 1)] = text;
+}
+
+void TStringArray::Fill(const QString& text)
+{
+    std::fill(elements.begin(), elements.end(), text);
+}

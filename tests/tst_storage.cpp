@@ -1,0 +1,216 @@
+#include "CombSort.h"
+#include "TMatrix.h"
+#include "TStringArray.h"
+#include "TVector.h"
+
+#include <QTest>
+#include <utility>
+#include <vector>
+
+using Exchanges = std::vector<std::pair<int, int>>;
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(Exchanges)
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void combSortExchanges_data();
+    void combSortExchanges();
+    void stringArrayGuardsItsBounds();
+    void vectorGuardsItsBounds();
+    void vectorSortsRising();
+    void matrixResizeKeepsElements();
+    void matrixGuardsItsBounds();
+    void matrixDeleteRowKeepsOrder();
+    void matrixSortMovesWholeRowsLikeTheKeySort();
+};
+
+void TestStorage::combSortExchanges_data()
+{
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<Exchanges>("exchanges");
+    QTest::addColumn<std::vector<double>>("sorted");
+
+    QTest::newRow("population fitness") << std::vector<double>{10, 14, 10, 5, 12, 4, 8, 7}
+                                        << Exchanges{{1, 6}, {2, 7}, {3, 8}, {5, 8}, {2, 4}, {7, 8}}
+                                        << std::vector<double>{4, 5, 7, 8, 10, 10, 12, 14};
+    QTest::newRow("one element") << std::vector<double>{3} << Exchanges{} << std::vector<double>{3};
+    QTest::newRow("two reversed") << std::vector<double>{2, 1} << Exchanges{{1, 2}}
+                                  << std::vector<double>{1, 2};
+    QTest::newRow("equal values never exchanged")
+        << std::vector<double>{5, 5, 5} << Exchanges{} << std::vector<double>{5, 5, 5};
+}
+
+void TestStorage::combSortExchanges()
+{
+    QFETCH(std::vector<double>, values);
+    QFETCH(Exchanges, exchanges);
+    QFETCH(std::vector<double>, sorted);
+
+    Exchanges seen;
+    CombSort(
+        int(values.size()), [&](int i, int j) { return values[i - 1] > values[j - 1]; },
+        [&](int i, int j) {
+            seen.emplace_back(i, j);
+            std::swap(values[i - 1], values[j - 1]);
+        });
+    QCOMPARE(seen, exchanges);
+    QCOMPARE(values, sorted);
+}
+
+void TestStorage::stringArrayGuardsItsBounds()
+{
+    TStringArray texts;
+    QCOMPARE(texts.Count(), 1);
+    QCOMPARE(texts.Get(1), QString());
+
+    QVERIFY(texts.Resize(3));
+    texts.Set(1, "a");
+    texts.Set(3, "c");
+    texts.Set(4, "beyond");
+    texts.Set(0, "before");
+    QCOMPARE(texts.Count(), 3);
+    QCOMPARE(texts.Get(0), QString());
+    QCOMPARE(texts.Get(4), QString());
+
+    QVERIFY(!texts.Resize(0));
+    QVERIFY(!texts.Resize(-5));
+    QCOMPARE(texts.Count(), 3);
+
+    QVERIFY(texts.Resize(2));
+    QCOMPARE(texts.Get(1), QString("a"));
+    QVERIFY(texts.Resize(3));
+    QCOMPARE(texts.Get(3), QString()); // grown back empty, "c" is gone
+
+    texts.Fill("x");
+    QCOMPARE(texts.Get(2), QString("x"));
+    texts.ClearAll();
+    QCOMPARE(texts.Get(2), QString());
+}
+
+void TestStorage::vectorGuardsItsBounds()
+{
+    TVector vector;
+    QCOMPARE(vector.Count(), 1);
+    QCOMPARE(vector.GetElement(1), 0.0);
+
+    QVERIFY(vector.Resize(2));
+    vector.SetElement(2, 7.5);
+    vector.SetElement(3, 9.0);
+    vector.SetElement(-1, 9.0);
+    QCOMPARE(vector.GetElement(2), 7.5);
+    QCOMPARE(vector.GetElement(3), 0.0);
+    QCOMPARE(vector.GetElement(0), 0.0);
+    QCOMPARE(vector.GetElement(std::numeric_limits<int>::min()), 0.0);
+
+    QVERIFY(!vector.Resize(0));
+    QCOMPARE(vector.Count(), 2);
+    QVERIFY(vector.Resize(4));
+    QCOMPARE(vector.GetElement(2), 7.5);
+    QCOMPARE(vector.GetElement(4), 0.0);
+    vector.Fill(2.5);
+    QCOMPARE(vector.GetElement(4), 2.5);
+    vector.Zero();
+    QCOMPARE(vector.GetElement(1), 0.0);
+}
+
+void TestStorage::vectorSortsRising()
+{
+    TVector vector;
+    const std::vector<double> values{10, 14, 10, 5, 12, 4, 8, 7};
+    vector.Resize(int(values.size()));
+    for (int i = 1; i <= 8; ++i)
+        vector.SetElement(i, values[std::size_t(i - 1)]);
+    vector.SortA();
+    const std::vector<double> expected{4, 5, 7, 8, 10, 10, 12, 14};
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(vector.GetElement(i), expected[std::size_t(i - 1)]);
+}
+
+void TestStorage::matrixResizeKeepsElements()
+{
+    TMatrix matrix;
+    QCOMPARE(matrix.NrOfColumns(), 1);
+    QCOMPARE(matrix.NrOfRows(), 1);
+    QVERIFY(matrix.Resize(2, 3));
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 2; ++column)
+            matrix.SetElement(column, row, 10 * column + row);
+
+    QVERIFY(matrix.Resize(3, 4)); // more columns and rows
+    QCOMPARE(matrix.GetElement(2, 3), 23.0);
+    QCOMPARE(matrix.GetElement(1, 1), 11.0);
+    QCOMPARE(matrix.GetElement(3, 1), 0.0);
+    QCOMPARE(matrix.GetElement(1, 4), 0.0);
+
+    QVERIFY(matrix.Resize(1, 2)); // fewer of both
+    QCOMPARE(matrix.GetElement(1, 2), 12.0);
+    QCOMPARE(matrix.GetElement(2, 2), 0.0);
+
+    QVERIFY(matrix.Resize(0, 5));
+    QCOMPARE(matrix.NrOfColumns(), 0);
+    QCOMPARE(matrix.NrOfRows(), 5);
+    QVERIFY(!matrix.Resize(-1, 2));
+    QCOMPARE(matrix.NrOfRows(), 5);
+}
+
+void TestStorage::matrixGuardsItsBounds()
+{
+    TMatrix matrix;
+    matrix.Resize(2, 2);
+    matrix.SetElement(3, 1, 5.0);
+    matrix.SetElement(1, 3, 5.0);
+    matrix.SetElement(0, 1, 5.0);
+    matrix.Fill(1.5);
+    QCOMPARE(matrix.GetElement(2, 2), 1.5);
+    QCOMPARE(matrix.GetElement(3, 1), 0.0);
+    QCOMPARE(matrix.GetElement(1, 0), 0.0);
+    matrix.Resize(0, 0);
+    QCOMPARE(matrix.GetElement(1, 1), 0.0);
+    matrix.SetElement(1, 1, 2.0); // nothing to write into
+    matrix.SortRowsBy(1);
+    matrix.DeleteRow(1);
+    QCOMPARE(matrix.NrOfRows(), 0);
+}
+
+void TestStorage::matrixDeleteRowKeepsOrder()
+{
+    TMatrix matrix;
+    matrix.Resize(2, 4);
+    for (int row = 1; row <= 4; ++row) {
+        matrix.SetElement(1, row, row);
+        matrix.SetElement(2, row, -row);
+    }
+    matrix.DeleteRow(2);
+    matrix.DeleteRow(9);
+    QCOMPARE(matrix.NrOfRows(), 3);
+    QCOMPARE(matrix.GetElement(1, 1), 1.0);
+    QCOMPARE(matrix.GetElement(1, 2), 3.0);
+    QCOMPARE(matrix.GetElement(2, 3), -4.0);
+}
+
+void TestStorage::matrixSortMovesWholeRowsLikeTheKeySort()
+{
+    // Column 3 is the key, column 1 the original row number.
+    const std::vector<double> keys{10, 14, 10, 5, 12, 4, 8, 7};
+    TMatrix matrix;
+    matrix.Resize(3, 8);
+    for (int row = 1; row <= 8; ++row) {
+        matrix.SetElement(1, row, row);
+        matrix.SetElement(2, row, 100 + row);
+        matrix.SetElement(3, row, keys[std::size_t(row - 1)]);
+    }
+    matrix.SortRowsBy(3);
+    const std::vector<int> formerRows{6, 4, 8, 7, 3, 1, 5, 2};
+    for (int row = 1; row <= 8; ++row) {
+        const int former = formerRows[std::size_t(row - 1)];
+        QCOMPARE(matrix.GetElement(1, row), double(former));
+        QCOMPARE(matrix.GetElement(2, row), 100.0 + former);
+        QCOMPARE(matrix.GetElement(3, row), keys[std::size_t(former - 1)]);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "tst_storage.moc"
