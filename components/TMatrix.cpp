@@ -74,12 +74,17 @@ void TMatrix::SortRowsBy(int keyColumn)
     if (keyColumn < 1 || keyColumn > columns)
         return;
     std::vector<double> keys(static_cast<std::size_t>(rows));
-    std::vector<int> order(
-        static_cast<std::size_t>(rows)); // order[p]: the row that ends up at place p
     for (int row = 1; row <= rows; ++row)
         keys[std::size_t(row - 1)] = elements[offset(keyColumn, row)];
-    std::iota(order.begin(), order.end(), 1);
+    SortRowsBy(std::move(keys));
+}
 
+void TMatrix::SortRowsBy(std::vector<double> keys)
+{
+    if (keys.size() != std::size_t(rows))
+        return;
+    std::vector<int> order(keys.size()); // order[p - 1]: the row that ends up at place p
+    std::iota(order.begin(), order.end(), 1);
     CombSort(
         rows, [&keys](int i, int j) { return keys[std::size_t(i - 1)] > keys[std::size_t(j - 1)]; },
         [&keys, &order](int i, int j) {

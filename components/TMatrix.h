@@ -24,6 +24,8 @@ public:
     // as the comb sort exchanges those values (CombSort.h), so equal keys land where it puts
     // them; each row is then moved once.
     void SortRowsBy(int keyColumn);
+    // The same with the keys given apart, one per row (nothing happens if the count differs).
+    void SortRowsBy(std::vector<double> keys);
 
 private:
     bool contains(int column, int row) const;

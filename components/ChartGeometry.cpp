@@ -1,0 +1,23 @@
+#include "ChartGeometry.h"
+
+#include <algorithm>
+
+namespace {
+
+QRect plotAreaOf(QSize widgetSize)
+{
+    const QPoint topLeft(ChartGeometry::LeftMargin, ChartGeometry::TopMargin);
+    const QPoint bottomRight(
+        std::max(topLeft.x(), widgetSize.width() - ChartGeometry::RightMargin),
+        std::max(topLeft.y(), widgetSize.height() - ChartGeometry::BottomMargin));
+    return QRect(topLeft, bottomRight);
+}
+
+} // namespace
+
+ChartGeometry::ChartGeometry(QSize widgetSize, double xLow, double xHigh, double yLow, double yHigh)
+    : plot(plotAreaOf(widgetSize))
+    , horizontal(xLow, xHigh, plot.left(), plot.right())
+    , vertical(yLow, yHigh, plot.bottom(), plot.top())
+{
+}

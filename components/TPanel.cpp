@@ -1,0 +1,11 @@
+#include "TPanel.h"
+
+TPanel::TPanel(const QString& objectName, QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(objectName);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}

@@ -1,0 +1,290 @@
+#include "TRChart.h"
+
+#include "BarFaces.h"
+#include "TickLabels.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double XGridSpacing = 1.0;
+constexpr double YGridSpacing = 50.0;
+const QColor GridColor(192, 192, 192);
+constexpr int LongTickLength = 5;
+constexpr int ShortTickLength = 3;
+constexpr int LabelGap = 2;
+constexpr int XTitleBelowAxis = 20;
+constexpr int YTitleAbovePlot = 16;
+// x labels are whole numbers, so a finer labelled step would leave ticks without labels.
+constexpr double XMinimumStep = 1.0;
+constexpr double YMinimumStep = 0.0;
+constexpr int LabelPixelSize = 13;
+const QSize MinimumSize(ChartGeometry::LeftMargin + ChartGeometry::RightMargin + 80,
+                        ChartGeometry::TopMargin + ChartGeometry::BottomMargin + 20);
+const QSize PreferredSize(400, 250);
+
+QFont makeLabelFont()
+{
+    // Where MS Sans Serif is not installed, the style hint picks the nearest sans-serif font.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(LabelPixelSize);
+    return font;
+}
+
+} // namespace
+
+TRChart::TRChart(QWidget* parent)
+    : QWidget(parent)
+    , labelFont(makeLabelFont())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button pressed set the cursor for plot area and margins.
+    setMouseTracking(true);
+}
+
+void TRChart::ClearItems()
+{
+    items.clear();
+    update();
+}
+
+void TRChart::SetXRange(double low, double high)
+{
+    xRange = {low, high};
+    update();
+}
+
+void TRChart::SetYRange(double low, double high)
+{
+    yRange = {low, high};
+    update();
+}
+
+void TRChart::SetXTitle(const QString& title)
+{
+    xTitle = title;
+    update();
+}
+
+void TRChart::SetYTitle(const QString& title)
+{
+    yTitle = title;
+    update();
+}
+
+void TRChart::SetOutlineColor(const QColor& color)
+{
+    outlineColor = color;
+}
+
+void TRChart::SetFillColor(const QColor& color)
+{
+    fillColor = color;
+}
+
+void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
+{
+    items.append({x1, y1, x2, y2, depth, std::clamp(angle, 0, 180), outlineColor, fillColor});
+    update();
+}
+
+void TRChart::Redraw()
+{
+    repaint();
+}
+
+QSize TRChart::sizeHint() const
+{
+    return PreferredSize;
+}
+
+QSize TRChart::minimumSizeHint() const
+{
+    return MinimumSize;
+}
+
+ChartGeometry TRChart::chartGeometry() const
+{
+    return ChartGeometry(size(), xRange.low, xRange.high, yRange.low, yRange.high);
+}
+
+void TRChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const ChartGeometry geometry = chartGeometry();
+    // The margins share the background of the window around the chart.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setFont(labelFont);
+    drawXAxis(painter, geometry);
+    drawYAxis(painter, geometry);
+    drawPlotArea(painter, geometry);
+}
+
+void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
+{
+    const QRect plot = geometry.plotArea();
+    const ChartAxis& axis = geometry.xAxis();
+    const QFontMetrics metrics(labelFont);
+    const int labelTop = plot.bottom() + LongTickLength + LabelGap;
+
+    const int widestLabel =
+        std::max(metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.low()))),
+                 metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.high()))));
+    const double step = axis.tickStep(widestLabel + 2 * metrics.averageCharWidth(), XMinimumStep);
+
+    painter.setPen(Qt::black);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    for (double value : axis.shortTicks(step)) {
+        const int x = axis.toPixel(value);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + ShortTickLength);
+    }
+    for (double value : axis.ticks(step)) {
+        const int x = axis.toPixel(value);
+        painter.setPen(Qt::black);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + LongTickLength);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(x, labelTop, 0, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                         TickLabels::xLabel(value));
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + XTitleBelowAxis, plot.width(), metrics.height()),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
+}
+
+void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
+{
+    const QRect plot = geometry.plotArea();
+    const ChartAxis& axis = geometry.yAxis();
+    const QFontMetrics metrics(labelFont);
+    const int labelRight = plot.left() - LongTickLength - LabelGap;
+    const double span = std::abs(axis.high() - axis.low());
+    const double step = axis.tickStep(metrics.height() + LabelGap, YMinimumStep);
+
+    painter.setPen(Qt::black);
+    painter.drawLine(plot.topLeft(), plot.bottomLeft());
+    for (double value : axis.shortTicks(step)) {
+        const int y = axis.toPixel(value);
+        painter.drawLine(plot.left() - ShortTickLength, y, plot.left(), y);
+    }
+    for (double value : axis.ticks(step)) {
+        const int y = axis.toPixel(value);
+        painter.setPen(Qt::black);
+        painter.drawLine(plot.left() - LongTickLength, y, plot.left(), y);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, y, labelRight, 0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         TickLabels::yLabel(value, span));
+    }
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(plot.left(), plot.top() - YTitleAbovePlot, 0, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, yTitle);
+}
+
+void TRChart::drawPlotArea(QPainter& painter, const ChartGeometry& geometry) const
+{
+    const QRect plot = geometry.plotArea();
+    painter.fillRect(plot, Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    // A stroked rectangle covers one pixel more than its size in each direction.
+    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+
+    painter.setClipRect(plot);
+    drawGrid(painter, geometry);
+    for (const TRChartBarItem& bar : items)
+        drawBar(painter, geometry, bar);
+    painter.setClipping(false);
+}
+
+void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const
+{
+    const QRect plot = geometry.plotArea();
+    painter.setPen(QPen(GridColor, 1, Qt::DotLine));
+    for (double value : geometry.xAxis().gridLines(XGridSpacing)) {
+        const int x = geometry.toPixelX(value);
+        painter.drawLine(x, plot.top(), x, plot.bottom());
+    }
+    for (double value : geometry.yAxis().gridLines(YGridSpacing)) {
+        const int y = geometry.toPixelY(value);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+    }
+}
+
+void TRChart::drawBar(QPainter& painter, const ChartGeometry& geometry,
+                      const TRChartBarItem& bar) const
+{
+    // A corner that is not a number has no place on the chart.
+    if (std::isnan(bar.x1) || std::isnan(bar.y1) || std::isnan(bar.x2) || std::isnan(bar.y2))
+        return;
+    const BarFaces faces(geometry, bar);
+    painter.setPen(QPen(bar.outline, 1));
+    painter.setBrush(bar.fill);
+    painter.drawPolygon(faces.topFace());
+    painter.drawPolygon(faces.sideFace());
+    // Drawn as a polygon like the other two faces (its outline, too, covers one pixel more than
+    // its size): the raster engine's rectangle path was seen to ignore the plot-area clip in
+    // optimised builds.
+    painter.drawPolygon(QPolygon(faces.frontFace().adjusted(0, 0, -1, -1)));
+}
+
+void TRChart::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !chartGeometry().plotArea().contains(position)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    panStart = PanStart{position, xRange, yRange};
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void TRChart::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    if (panStart)
+        panTo(position);
+    else
+        showCursorFor(position);
+}
+
+void TRChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !panStart) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    panStart.reset();
+    showCursorFor(event->position().toPoint());
+}
+
+void TRChart::panTo(QPoint position)
+{
+    const QPoint distance = position - panStart->position;
+    const ChartGeometry start(size(), panStart->x.low, panStart->x.high, panStart->y.low,
+                              panStart->y.high);
+    // The data under the mouse stays under it; a shift that would leave a range not finite
+    // keeps the range where it was.
+    const auto shifted = [](Range range, double delta) {
+        const Range moved{range.low - delta, range.high - delta};
+        return std::isfinite(moved.low) && std::isfinite(moved.high) ? moved : range;
+    };
+    xRange = shifted(panStart->x, start.xAxis().toDataDelta(distance.x()));
+    yRange = shifted(panStart->y, start.yAxis().toDataDelta(distance.y()));
+    repaint();
+}
+
+void TRChart::showCursorFor(QPoint position)
+{
+    setCursor(chartGeometry().plotArea().contains(position) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+// One bar of the chart: the corners of its front face in data units, and how far (depth, in
+// pixels) and in which direction (angle, in degrees from the right, counter-clockwise) its top
+// and side faces reach behind it.
+struct TRChartBarItem
+{
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+    int depth;
+    int angle;
+    QColor outline;
+    QColor fill;
+};

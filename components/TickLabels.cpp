@@ -1,0 +1,50 @@
+#include "TickLabels.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double WholeNumberTolerance = 1e-6;
+constexpr double ExponentAbove = 1e6;
+constexpr double ExponentBelow = 1e-4;
+constexpr double NoDecimalsFrom = 100.0;
+constexpr int ExponentDigits = 2;
+
+// QString::number never looks at the locale, which keeps the point as the separator.
+QString formatted(double value, char format, int precision)
+{
+    // A tick computed as -0 × step would otherwise read "-0".
+    const double withoutNegativeZero = value == 0.0 ? 0.0 : value;
+    return QString::number(withoutNegativeZero, format, precision);
+}
+
+} // namespace
+
+namespace TickLabels {
+
+QString xLabel(double value)
+{
+    const double whole = std::round(value);
+    if (!std::isfinite(value) || std::abs(value - whole) > WholeNumberTolerance)
+        return {};
+    return formatted(whole, 'f', 0);
+}
+
+std::optional<int> yDecimals(double span)
+{
+    span = std::abs(span);
+    if (!std::isfinite(span) || span >= ExponentAbove || span <= ExponentBelow)
+        return std::nullopt;
+    if (span >= NoDecimalsFrom)
+        return 0;
+    return 2 - int(std::round(std::log(span) / 2.5));
+}
+
+QString yLabel(double value, double span)
+{
+    if (const std::optional<int> decimals = yDecimals(span))
+        return formatted(value, 'f', *decimals);
+    return formatted(value, 'e', ExponentDigits);
+}
+
+} // namespace TickLabels

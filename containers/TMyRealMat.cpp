@@ -1,0 +1,231 @@
+#include "TMyRealMat.h"
+
+#include "DialogBoxes.h"
+#include "TDialogWindowUnit.h"
+#include "TNTabEd.h"
+#include "TextLength.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+int askSizeInsteadOfNegative(const QString& message, const QString& caption, const QString& prompt)
+{
+    dialogBoxes().showMessage(message);
+    return AskInteger(caption, prompt, 1, 0, 2000);
+}
+} // namespace
+
+TMyRealMat::TMyRealMat(int columns, int rows, double initialValue, const QString& title,
+                       const TMyStringVect& labels)
+{
+    if (columns < 0)
+        columns = askSizeInsteadOfNegative(
+            QStringLiteral(
+                "Počet sloupců matice kterou chcete vytvořit, musí být nezáporné číslo!"),
+            QStringLiteral("Počet sloupců matice"), QStringLiteral("Zadejte počet sloupců matice"));
+    if (rows < 0)
+        rows = askSizeInsteadOfNegative(
+            QStringLiteral("Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!"),
+            QStringLiteral("Počet řádků matice"), QStringLiteral("Zadejte počet řádků matice"));
+    // Answers of 0 to the prompts above mean no elements, the same as sizes of 0.
+    if (columns == 0 && rows == 0) {
+        empty = true;
+    } else {
+        storage.Resize(columns, rows);
+        storage.Fill(initialValue);
+    }
+    SetTitle(title);
+    SetNames(labels);
+}
+
+void TMyRealMat::SetNames(const TMyStringVect& newLabels)
+{
+    labels = newLabels.Copy();
+    const int columns = storage.NrOfColumns();
+    if (labels->GetListLength() == columns)
+        return;
+    if (labels->GetListLength() > columns && !empty) {
+        labels->SubList(1, columns);
+        dialogBoxes().showMessage(
+            QStringLiteral("Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! "
+                           "Seznam sloupců bude oříznut na rozměr matice."));
+    }
+    const int length = labels->GetListLength();
+    if (length < columns && !empty) {
+        for (int i = length; i < columns; ++i)
+            labels->AddListItem(QString());
+        dialogBoxes().showMessage(
+            QStringLiteral("Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! "
+                           "Seznam sloupců bude doplněn prazdnými poli na rozměr matice."));
+    }
+}
+
+void TMyRealMat::AddListItem(const TMyRealVect& row)
+{
+    if (row.IsEmpty()) {
+        dialogBoxes().showMessage(
+            QStringLiteral("Vektor, kterým chcete naplnit matici nakonci v metodě \"AddListItem\" "
+                           "instance třídy \"TMyRealMat\", je prázdný!"));
+        return;
+    }
+    const int values = row.GetListLength();
+    if (empty) {
+        storage.Resize(values, 1);
+        for (int column = 1; column <= values; ++column)
+            storage.SetElement(column, 1, row.GetListItem(column));
+        empty = false;
+        return;
+    }
+    CheckRowLength(row);
+    const int newRow = storage.NrOfRows() + 1;
+    storage.Resize(storage.NrOfColumns(), newRow);
+    const int copied = std::min(storage.NrOfColumns(), values);
+    for (int column = 1; column <= copied; ++column)
+        storage.SetElement(column, newRow, row.GetListItem(column));
+}
+
+void TMyRealMat::DeleteListItem(int row)
+{
+    if (EmptyGuard(QStringLiteral("DeleteListItem")))
+        return;
+    CheckIndex(row);
+    if (storage.NrOfRows() == 1) {
+        Clear();
+        return;
+    }
+    storage.DeleteRow(row);
+}
+
+std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
+{
+    if (EmptyGuard(QStringLiteral("SortA")))
+        return nullptr;
+    if (key.IsEmpty()) {
+        dialogBoxes().showMessage(
+            QStringLiteral("Vektor, podle ktereho sestupne tridite matici je prazdny."));
+        return nullptr;
+    }
+    if (key.GetListLength() != GetListLength()) {
+        dialogBoxes().showMessage(QStringLiteral("Vektor, podle ktereho sestupne tridite matici, "
+                                                 "ma odlisnou delku od poctu radek matice."));
+        return nullptr;
+    }
+    std::vector<double> keys(static_cast<std::size_t>(storage.NrOfRows()));
+    for (int row = 1; row <= storage.NrOfRows(); ++row)
+        keys[std::size_t(row - 1)] = key.GetListItem(row);
+    auto sorted = Copy();
+    sorted->storage.SortRowsBy(std::move(keys));
+    return sorted;
+}
+
+std::unique_ptr<TMyRealMat> TMyRealMat::Copy() const
+{
+    // An empty matrix is copied as a new empty one, so that its labels are kept as they are
+    // rather than fitted to the one-column storage of an empty matrix.
+    auto copy = empty ? std::make_unique<TMyRealMat>(0, 0, 0.0, title, *labels)
+                      : std::make_unique<TMyRealMat>(storage.NrOfColumns(), storage.NrOfRows(), 0.0,
+                                                     title, *labels);
+    copy->storage = storage;
+    return copy;
+}
+
+void TMyRealMat::Clear()
+{
+    storage.Resize(1, 1);
+    storage.Fill(0.0);
+    empty = true;
+}
+
+int TMyRealMat::GetListLength() const
+{
+    if (EmptyGuard(QStringLiteral("GetListLength")))
+        return 0;
+    return storage.NrOfRows();
+}
+
+int TMyRealMat::GetNrOfColumns() const
+{
+    if (EmptyGuard(QStringLiteral("GetNrOfColumns")))
+        return 0;
+    return storage.NrOfColumns();
+}
+
+std::unique_ptr<TMyRealVect> TMyRealMat::GetListItem(int row) const
+{
+    if (EmptyGuard(QStringLiteral("GetListItem")))
+        return nullptr;
+    CheckIndex(row);
+    auto vector = std::make_unique<TMyRealVect>(0, 0.0, QStringLiteral("VectPom"), labels);
+    for (int column = 1; column <= storage.NrOfColumns(); ++column)
+        vector->AddListItem(storage.GetElement(column, row));
+    return vector;
+}
+
+void TMyRealMat::TNTabEdView(TNTabEd& table) const
+{
+    if (EmptyGuard(QStringLiteral("TNTabEdView")))
+        return;
+    table.Clear();
+    table.BeginUpdate();
+    const int rows = GetListLength();
+    const int columns = GetNrOfColumns();
+    table.SetNrOfRows(rows);
+    table.SetNrOfColumns(columns);
+    table.SetAttribRowVisible(false);
+    table.SetAttribColVisible(false);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            table.SetRowName(row, QString::number(row) + QStringLiteral(". ") + title);
+            if (labels->GetListLength() == columns && !labels->IsEmpty()) {
+                QString label;
+                labels->GetListItem(column, label);
+                table.SetColName(column, label);
+            }
+            table.SetElem(column, row, storage.GetElement(column, row));
+        }
+    }
+    table.SetHeaderColumnWidth(7 * CharacterCount(title) + 5);
+    table.EndUpdate();
+    table.Refresh();
+}
+
+void TMyRealMat::CheckIndex(int& row) const
+{
+    const int rows = storage.NrOfRows();
+    const auto askRow = [rows] {
+        return AskInteger(QStringLiteral("Index řádku matice"),
+                          QStringLiteral("Zadejte nový index řádku matice"), 1, 1, rows);
+    };
+    if (row > rows) {
+        dialogBoxes().showMessage(
+            QStringLiteral("Index je vetší než index posledního řádku matice."));
+        row = askRow();
+    }
+    if (row < 1) {
+        dialogBoxes().showMessage(QStringLiteral("Index je menší než index prvního řádku matice."));
+        row = askRow();
+    }
+}
+
+bool TMyRealMat::EmptyGuard(const QString& operationName) const
+{
+    if (!empty)
+        return false;
+    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! "
+                                             "Naplňte prosím nejprve tuto matici.")
+                                  .arg(operationName));
+    return true;
+}
+
+bool TMyRealMat::CheckRowLength(const TMyRealVect& row) const
+{
+    const int values = row.GetListLength();
+    if (values == storage.NrOfColumns())
+        return true;
+    dialogBoxes().showMessage(
+        values < storage.NrOfColumns()
+            ? QStringLiteral("Počet sloupců matice je větší než počet prvků vektoru!")
+            : QStringLiteral("Počet sloupců matice je menší než počet prvků vektoru!"));
+    return false;
+}

@@ -1,0 +1,154 @@
+#include "TMyRealVect.h"
+
+#include "DialogBoxes.h"
+#include "TNTabEd.h"
+#include "TextLength.h"
+#include "Variant.h"
+#include "VectorPrompts.h"
+
+#include <limits>
+
+namespace {
+// The header column fits the title; the two programs size it differently.
+int headerColumnWidth(const QString& title)
+{
+    const int characters = CharacterCount(title);
+    return Variant::withoutReplacement ? 8 * characters + 5 : 7 * characters;
+}
+} // namespace
+
+TMyRealVect::TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels)
+{
+    if (count < 0)
+        count = AskElementCountInsteadOfNegative();
+    // An answer of 0 to the prompt above means no elements, the same as a count of 0.
+    if (count == 0) {
+        empty = true;
+    } else {
+        storage.Resize(count);
+        storage.Fill(initialValue);
+    }
+    SetTitle(title);
+    SetNames(std::move(labels));
+}
+
+void TMyRealVect::SetNames(StringVectPtr newLabels)
+{
+    labels = newLabels ? std::move(newLabels)
+                       : std::make_shared<TMyStringVect>(0, QString(), QString(), QString());
+}
+
+void TMyRealVect::AddListItem(double value)
+{
+    if (empty) {
+        empty = false;
+    } else {
+        storage.Resize(storage.Count() + 1);
+    }
+    storage.SetElement(storage.Count(), value);
+}
+
+void TMyRealVect::DeleteListRange(int index, int count)
+{
+    if (EmptyGuard(QStringLiteral("DeleteListRange")))
+        return;
+    CheckIndex(index);
+    count = count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                     : std::abs(count);
+    const int n = storage.Count();
+    const int rest = n - index + 1;
+    if (count > rest)
+        count = AskTakenElementCount(
+            QStringLiteral(
+                "Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!"),
+            rest);
+    if (index == 1 && count == n) {
+        Clear();
+        return;
+    }
+    for (int i = index; i <= n; ++i)
+        storage.SetElement(i, storage.GetElement(i + count));
+    storage.Resize(n - count);
+}
+
+std::unique_ptr<TMyRealVect> TMyRealVect::SortA() const
+{
+    if (EmptyGuard(QStringLiteral("SortA")))
+        return nullptr;
+    auto sorted = Copy();
+    sorted->storage.SortA();
+    return sorted;
+}
+
+void TMyRealVect::Clear()
+{
+    storage.Zero();
+    storage.Resize(1);
+    empty = true;
+}
+
+std::unique_ptr<TMyRealVect> TMyRealVect::Copy() const
+{
+    auto copy = std::make_unique<TMyRealVect>(storage.Count(), 0.0, title, labels);
+    if (empty) {
+        copy->Clear();
+    } else {
+        copy->storage = storage;
+    }
+    return copy;
+}
+
+int TMyRealVect::GetListLength() const
+{
+    if (EmptyGuard(QStringLiteral("GetListLength")))
+        return 0;
+    return storage.Count();
+}
+
+double TMyRealVect::GetListItem(int index) const
+{
+    if (EmptyGuard(QStringLiteral("GetListItem")))
+        return 0.0;
+    CheckIndex(index);
+    return storage.GetElement(index);
+}
+
+void TMyRealVect::TNTabEdView(TNTabEd& table) const
+{
+    if (EmptyGuard(QStringLiteral("TNTabEdView")))
+        return;
+    table.Clear();
+    table.BeginUpdate();
+    const int n = GetListLength();
+    table.SetNrOfRows(1);
+    table.SetNrOfColumns(n);
+    table.SetAttribRowVisible(false);
+    table.SetAttribColVisible(false);
+    table.SetRowName(1, title);
+    for (int i = 1; i <= n; ++i) {
+        if (labels->GetListLength() == n && !labels->IsEmpty()) {
+            QString label;
+            labels->GetListItem(i, label);
+            table.SetColName(i, label);
+        }
+        table.SetElem(i, 1, storage.GetElement(i));
+    }
+    table.SetHeaderColumnWidth(headerColumnWidth(title));
+    table.EndUpdate();
+    table.Refresh();
+}
+
+void TMyRealVect::CheckIndex(int& index) const
+{
+    CheckElementIndex(index, storage.Count());
+}
+
+bool TMyRealVect::EmptyGuard(const QString& operationName) const
+{
+    if (!empty)
+        return false;
+    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam "
+                                             "celých čísel! Naplňte prosím nejprve tento seznam.")
+                                  .arg(operationName));
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TMyStringVect.h"
+#include "TVector.h"
+
+#include <QString>
+#include <memory>
+
+class TNTabEd;
+
+// A list of reals numbered from 1, with a title, element labels held by reference (shared with
+// other vectors, so relabelling one label vector relabels them all) and an empty flag. Shows
+// itself as a one-row table. Misuse is reported to the user as in TMyStringVect.
+class TMyRealVect
+{
+public:
+    // Count 0 gives an empty vector; otherwise count elements holding initialValue. Without
+    // labels the vector gets an empty label vector of its own.
+    TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels);
+
+    void AddListItem(double value);
+    // Removes count elements beginning at index (a negative count counts the same).
+    void DeleteListRange(int index, int count);
+    // A sorted copy, rising, by the comb sort; nullptr on an empty vector.
+    std::unique_ptr<TMyRealVect> SortA() const;
+    void Clear();
+    std::unique_ptr<TMyRealVect> Copy() const;
+
+    void SetTitle(const QString& newTitle) { title = newTitle; }
+    QString GetTitle() const { return title; }
+    void SetNames(StringVectPtr newLabels);
+    const StringVectPtr& GetNames() const { return labels; }
+
+    int GetListLength() const;
+    double GetListItem(int index) const;
+    bool IsEmpty() const { return empty; }
+
+    // One row headed by the title, a column per element, labelled when the labels fit.
+    void TNTabEdView(TNTabEd& table) const;
+
+    void CheckIndex(int& index) const;
+    // Shows the message for an operation that an empty vector refuses; true when it did.
+    bool EmptyGuard(const QString& operationName) const;
+
+private:
+    TVector storage;
+    QString title;
+    bool empty = false;
+    StringVectPtr labels;
+};

@@ -1,0 +1,103 @@
+#include "TMyStringVect.h"
+
+#include "DialogBoxes.h"
+#include "TextLength.h"
+#include "VectorPrompts.h"
+
+namespace {
+QString fitted(const QString& text)
+{
+    return FirstCharacters(text, TMyStringVect::MaxTextLength);
+}
+} // namespace
+
+TMyStringVect::TMyStringVect(int count, const QString& initialText, const QString& title,
+                             const QString& description)
+{
+    if (count < 0)
+        count = AskElementCountInsteadOfNegative();
+    // An answer of 0 to the prompt above means no elements, the same as a count of 0.
+    if (count == 0) {
+        empty = true;
+    } else {
+        storage.Resize(count);
+        storage.Fill(fitted(initialText));
+    }
+    SetTitle(title);
+    SetDescription(description);
+}
+
+void TMyStringVect::AddListItem(const QString& text)
+{
+    if (empty) {
+        empty = false;
+    } else {
+        storage.Resize(storage.Count() + 1);
+    }
+    storage.Set(storage.Count(), fitted(text));
+}
+
+void TMyStringVect::SubList(int index, int count)
+{
+    if (EmptyGuard(QStringLiteral("SubList")))
+        return;
+    CheckIndex(index);
+    const int rest = storage.Count() - index + 1;
+    if (count > rest)
+        count = AskTakenElementCount(QStringLiteral("Chcete vytvořit seznam z více prvků, než "
+                                                    "vektor obsahuje (tj. od indexu do konce)!"),
+                                     rest);
+    if (count < 1)
+        return;
+    for (int i = index; i <= index + count - 1; ++i)
+        storage.Set(i - index + 1, storage.Get(i));
+    storage.Resize(count);
+}
+
+void TMyStringVect::Clear()
+{
+    storage.ClearAll();
+    storage.Resize(1);
+    empty = true;
+}
+
+std::unique_ptr<TMyStringVect> TMyStringVect::Copy() const
+{
+    auto copy = std::make_unique<TMyStringVect>(storage.Count(), QString(), title, description);
+    if (empty) {
+        copy->Clear();
+    } else {
+        copy->storage = storage;
+    }
+    return copy;
+}
+
+int TMyStringVect::GetListLength() const
+{
+    if (EmptyGuard(QStringLiteral("GetListLength")))
+        return 0;
+    return storage.Count();
+}
+
+void TMyStringVect::GetListItem(int index, QString& text) const
+{
+    if (EmptyGuard(QStringLiteral("GetListItem")))
+        return;
+    CheckIndex(index);
+    text = storage.Get(index);
+}
+
+void TMyStringVect::CheckIndex(int& index) const
+{
+    CheckElementIndex(index, storage.Count());
+}
+
+bool TMyStringVect::EmptyGuard(const QString& operationName) const
+{
+    if (!empty)
+        return false;
+    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový "
+                                             "seznam! Naplňte prosím nejprve tento seznam.")
+                                  .arg(operationName));
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The reports and prompts that the string vector and the real vector share word for word.
+
+// Reports a negative element count at creation and asks for one from 0 to 2000.
+int AskElementCountInsteadOfNegative();
+
+// Reports `tooMany` and asks for a count of elements from 1 to rest.
+int AskTakenElementCount(const QString& tooMany, int rest);
+
+// Replaces an index outside 1 … count by one the user gives.
+void CheckElementIndex(int& index, int count);

@@ -1,0 +1,540 @@
+#include "TNTabEd.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Puts back the default locale that a test row changed.
+class DefaultLocaleGuard
+{
+public:
+    DefaultLocaleGuard() = default;
+    ~DefaultLocaleGuard() { QLocale::setDefault(saved); }
+    DefaultLocaleGuard(const DefaultLocaleGuard&) = delete;
+    DefaultLocaleGuard& operator=(const DefaultLocaleGuard&) = delete;
+
+private:
+    QLocale saved;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A table of `columns` × `rows` whose cell (c, r) holds 10 c + r, with titles "S<c>", "Ř<r>".
+void fill(TNTabEd& table, int columns, int rows)
+{
+    table.Clear();
+    table.SetNrOfColumns(columns);
+    table.SetNrOfRows(rows);
+    for (int column = 1; column <= columns; ++column) {
+        table.SetColName(column, QStringLiteral("S%1").arg(column));
+        for (int row = 1; row <= rows; ++row)
+            table.SetElem(column, row, 10 * column + row);
+    }
+    for (int row = 1; row <= rows; ++row)
+        table.SetRowName(row, QStringLiteral("Ř%1").arg(row));
+}
+
+QPoint inTable(const TNTabEd& table, const QWidget* part, QPoint point)
+{
+    return part->mapTo(&table, point);
+}
+
+} // namespace
+
+class TestTNTabEd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayText_data();
+    void displayText();
+    void clearGivesDefaultTitlesZerosAndThreeDecimals();
+    void resizingKeepsContentsAndNamesNewParts();
+    void sizeBelowOneMeansEmpty_data();
+    void sizeBelowOneMeansEmpty();
+    void tenThousandColumns();
+    void titlesKeepFiftyCharacters_data();
+    void titlesKeepFiftyCharacters();
+    void cellsOutsideAreIgnored_data();
+    void cellsOutsideAreIgnored();
+    void titlesOutsideAreIgnored();
+    void modelShowsWhatTheTableShows_data();
+    void modelShowsWhatTheTableShows();
+    void defaultSizesAndHeaderColumnWidth();
+    void coloursOfTitlesAndCells();
+    void userSelectsRangesButCannotEdit();
+    void paintingWaitsForTheLastEndUpdate_data();
+    void paintingWaitsForTheLastEndUpdate();
+};
+
+void TestTNTabEd::displayText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("numWidth");
+    QTest::addColumn<bool>("czechLocale");
+    QTest::addColumn<QString>("shown");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("whole number") << 14.0 << 3 << 1 << false << "14.000";
+    QTest::newRow("zero") << 0.0 << 3 << 1 << false << "0.000";
+    QTest::newRow("negative") << -2.5 << 3 << 1 << false << "-2.500";
+    QTest::newRow("rounded to the decimals") << 1.23456 << 3 << 1 << false << "1.235";
+    QTest::newRow("largest fixed") << 99999.999 << 3 << 1 << false << "99999.999";
+    QTest::newRow("above the fixed range") << 100000.0 << 3 << 1 << false << "1.000E+05";
+    QTest::newRow("large negative") << -123456.0 << 3 << 1 << false << "-1.235E+05";
+    QTest::newRow("smallest fixed") << 0.001 << 3 << 1 << false << "0.001";
+    QTest::newRow("below the fixed range") << 0.0009 << 3 << 1 << false << "9.000E-04";
+    QTest::newRow("tiny negative") << -0.0009 << 3 << 1 << false << "-9.000E-04";
+    QTest::newRow("no decimals") << 14.0 << 0 << 1 << false << "14";
+    QTest::newRow("no decimals rounds") << 12.6 << 0 << 1 << false << "13";
+    QTest::newRow("two decimals") << 14.0 << 2 << 1 << false << "14.00";
+    QTest::newRow("padded to NumWidth") << 14.0 << 3 << 8 << false << "  14.000";
+    QTest::newRow("NumWidth below the text") << 14.0 << 3 << 2 << false << "14.000";
+    QTest::newRow("exponent padded too") << 0.0009 << 1 << 10 << false << "   9.0E-04";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3 << 1 << false
+                                  << "NAN";
+    QTest::newRow("infinity") << infinity << 3 << 1 << false << "INF";
+    QTest::newRow("minus infinity") << -infinity << 3 << 1 << false << "-INF";
+    QTest::newRow("Czech locale keeps the point") << 14.0 << 3 << 1 << true << "14.000";
+    QTest::newRow("Czech locale, no digit groups") << 1234.5 << 3 << 1 << true << "1234.500";
+    QTest::newRow("Czech locale, exponent") << 100000.0 << 3 << 1 << true << "1.000E+05";
+}
+
+void TestTNTabEd::displayText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(int, numWidth);
+    QFETCH(bool, czechLocale);
+    QFETCH(QString, shown);
+
+    DefaultLocaleGuard localeGuard;
+    if (czechLocale) {
+        QLocale::setDefault(QLocale(QLocale::Czech));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    }
+    TNTabEd table;
+    table.SetColumnDecimals(1, decimals);
+    table.SetNumWidth(numWidth);
+    table.SetElem(1, 1, value);
+
+    QCOMPARE(table.CellText(1, 1), shown);
+    QCOMPARE(table.model()->data(table.model()->index(0, 0)).toString(), shown);
+}
+
+void TestTNTabEd::clearGivesDefaultTitlesZerosAndThreeDecimals()
+{
+    TNTabEd table;
+    fill(table, 3, 2);
+    table.SetColumnDecimals(1, 0);
+    table.SetColumnDecimals(3, 5);
+
+    table.Clear();
+
+    QCOMPARE(table.NrOfColumns(), 3);
+    QCOMPARE(table.NrOfRows(), 2);
+    for (int column = 1; column <= 3; ++column) {
+        QCOMPARE(table.ColName(column), QStringLiteral("C-%1").arg(column));
+        QCOMPARE(table.ColumnDecimals(column), 3);
+        for (int row = 1; row <= 2; ++row) {
+            QCOMPARE(table.Elem(column, row), 0.0);
+            QCOMPARE(table.CellText(column, row), QStringLiteral("0.000"));
+        }
+    }
+    QCOMPARE(table.RowName(1), QStringLiteral("R-1"));
+    QCOMPARE(table.RowName(2), QStringLiteral("R-2"));
+}
+
+void TestTNTabEd::resizingKeepsContentsAndNamesNewParts()
+{
+    TNTabEd table;
+    fill(table, 2, 2);
+    table.SetColumnDecimals(2, 1);
+
+    table.SetNrOfColumns(4);
+    table.SetNrOfRows(3);
+
+    QCOMPARE(table.model()->columnCount(), 4);
+    QCOMPARE(table.model()->rowCount(), 3);
+    for (int column = 1; column <= 2; ++column) {
+        QCOMPARE(table.ColName(column), QStringLiteral("S%1").arg(column));
+        for (int row = 1; row <= 2; ++row)
+            QCOMPARE(table.Elem(column, row), 10.0 * column + row);
+        QCOMPARE(table.Elem(column, 3), 0.0);
+    }
+    QCOMPARE(table.RowName(2), QStringLiteral("Ř2"));
+    QCOMPARE(table.RowName(3), QStringLiteral("R-3"));
+    QCOMPARE(table.ColName(3), QStringLiteral("C-3"));
+    QCOMPARE(table.ColName(4), QStringLiteral("C-4"));
+    QCOMPARE(table.ColumnDecimals(1), 3);
+    QCOMPARE(table.ColumnDecimals(3), 1);
+    QCOMPARE(table.ColumnDecimals(4), 1);
+    QCOMPARE(table.CellText(4, 3), QStringLiteral("0.0"));
+    QCOMPARE(table.CellText(2, 2), QStringLiteral("22.0"));
+
+    // Shrinking drops what lay outside; growing again brings fresh titles and zeros back.
+    table.SetNrOfColumns(1);
+    table.SetNrOfRows(1);
+    QCOMPARE(table.Elem(1, 1), 11.0);
+    QCOMPARE(table.Elem(2, 1), 0.0);
+    table.SetNrOfColumns(2);
+    table.SetNrOfRows(2);
+    QCOMPARE(table.ColName(1), QStringLiteral("S1"));
+    QCOMPARE(table.ColName(2), QStringLiteral("C-2"));
+    QCOMPARE(table.RowName(2), QStringLiteral("R-2"));
+    QCOMPARE(table.Elem(2, 1), 0.0);
+    QCOMPARE(table.Elem(1, 2), 0.0);
+    QCOMPARE(table.Elem(1, 1), 11.0);
+}
+
+void TestTNTabEd::sizeBelowOneMeansEmpty_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -3;
+}
+
+void TestTNTabEd::sizeBelowOneMeansEmpty()
+{
+    QFETCH(int, requested);
+
+    TNTabEd table;
+    fill(table, 2, 2);
+    table.SetColumnDecimals(2, 5);
+    table.SetNrOfColumns(requested);
+    table.SetNrOfRows(requested);
+
+    QCOMPARE(table.NrOfColumns(), 0);
+    QCOMPARE(table.NrOfRows(), 0);
+    QCOMPARE(table.model()->columnCount(), 0);
+    QCOMPARE(table.model()->rowCount(), 0);
+    table.SetElem(1, 1, 7);
+    QCOMPARE(table.CellText(1, 1), QString());
+
+    // With no column left to take them from, a new column gets three decimals.
+    table.SetNrOfColumns(1);
+    table.SetNrOfRows(1);
+    QCOMPARE(table.ColumnDecimals(1), 3);
+    QCOMPARE(table.CellText(1, 1), QStringLiteral("0.000"));
+    QCOMPARE(table.ColName(1), QStringLiteral("C-1"));
+}
+
+void TestTNTabEd::tenThousandColumns()
+{
+    TNTabEd table;
+    table.SetNrOfColumns(10000);
+    table.SetElem(10000, 1, 5);
+
+    QCOMPARE(table.model()->columnCount(), 10000);
+    QCOMPARE(table.ColName(10000), QStringLiteral("C-10000"));
+    QCOMPARE(table.model()->headerData(9999, Qt::Horizontal).toString(), QStringLiteral("C-10000"));
+    QCOMPARE(table.model()->data(table.model()->index(0, 9999)).toString(),
+             QStringLiteral("5.000"));
+    table.Clear();
+    QCOMPARE(table.CellText(10000, 1), QStringLiteral("0.000"));
+}
+
+void TestTNTabEd::titlesKeepFiftyCharacters_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("kept");
+
+    // 64 characters but 82 bytes in UTF-8: a cut by bytes would keep fewer than 50 letters.
+    QTest::newRow("Czech diacritics")
+        << QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy a pak ještě dlouho zpíval")
+        << QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy a pak ještě");
+    const QString fifty(50, QLatin1Char('x'));
+    QTest::newRow("exactly fifty") << fifty << fifty;
+    QTest::newRow("short") << QStringLiteral("Vítězové") << QStringLiteral("Vítězové");
+    QTest::newRow("empty") << QString() << QString();
+    // A character outside the Basic Multilingual Plane is one character, never half of one.
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("astral characters") << QString(49, QLatin1Char('a')) + smiley + smiley
+                                       << QString(49, QLatin1Char('a')) + smiley;
+}
+
+void TestTNTabEd::titlesKeepFiftyCharacters()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, kept);
+
+    TNTabEd table;
+    table.SetColName(1, title);
+    table.SetRowName(1, title);
+
+    QCOMPARE(table.ColName(1), kept);
+    QCOMPARE(table.RowName(1), kept);
+}
+
+void TestTNTabEd::cellsOutsideAreIgnored_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("column 0") << 0 << 1;
+    QTest::newRow("row 0") << 1 << 0;
+    QTest::newRow("column past the end") << 3 << 1;
+    QTest::newRow("row past the end") << 1 << 3;
+    QTest::newRow("both negative") << -1 << -1;
+}
+
+void TestTNTabEd::cellsOutsideAreIgnored()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+
+    TNTabEd table;
+    fill(table, 2, 2);
+    table.SetElem(column, row, 99);
+
+    QCOMPARE(table.Elem(column, row), 0.0);
+    QCOMPARE(table.CellText(column, row), QString());
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 2; ++r)
+            QCOMPARE(table.Elem(c, r), 10.0 * c + r);
+}
+
+void TestTNTabEd::titlesOutsideAreIgnored()
+{
+    TNTabEd table;
+    fill(table, 2, 2);
+    for (int outside : {-1, 0, 3}) {
+        table.SetColName(outside, QStringLiteral("x"));
+        table.SetRowName(outside, QStringLiteral("x"));
+        table.SetColumnDecimals(outside, 0);
+        QCOMPARE(table.ColName(outside), QString());
+        QCOMPARE(table.RowName(outside), QString());
+    }
+    QCOMPARE(table.ColName(1), QStringLiteral("S1"));
+    QCOMPARE(table.ColName(2), QStringLiteral("S2"));
+    QCOMPARE(table.RowName(1), QStringLiteral("Ř1"));
+    QCOMPARE(table.RowName(2), QStringLiteral("Ř2"));
+    QCOMPARE(table.CellText(1, 1), QStringLiteral("11.000"));
+    QCOMPARE(table.CellText(2, 2), QStringLiteral("22.000"));
+}
+
+void TestTNTabEd::modelShowsWhatTheTableShows_data()
+{
+    QTest::addColumn<bool>("attribRow");
+    QTest::addColumn<bool>("attribCol");
+    QTest::newRow("no attributes") << false << false;
+    QTest::newRow("attribute row") << true << false;
+    QTest::newRow("attribute column") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestTNTabEd::modelShowsWhatTheTableShows()
+{
+    QFETCH(bool, attribRow);
+    QFETCH(bool, attribCol);
+
+    TNTabEd table;
+    fill(table, 3, 2);
+    table.SetColumnDecimals(2, 1);
+    table.SetElem(3, 2, 0.0005);
+    table.SetAttribRowVisible(attribRow);
+    table.SetAttribColVisible(attribCol);
+    QCOMPARE(table.AttribRowVisible(), attribRow);
+    QCOMPARE(table.AttribColVisible(), attribCol);
+
+    // The attribute row and column come first in the model, empty.
+    const int rowOffset = attribRow ? 1 : 0;
+    const int columnOffset = attribCol ? 1 : 0;
+    const QAbstractItemModel* model = table.model();
+    QCOMPARE(model->rowCount(), 2 + rowOffset);
+    QCOMPARE(model->columnCount(), 3 + columnOffset);
+    for (int section = 0; section < model->columnCount(); ++section) {
+        const int column = section - columnOffset + 1;
+        QCOMPARE(model->headerData(section, Qt::Horizontal).toString(),
+                 column >= 1 ? table.ColName(column) : QString());
+    }
+    for (int section = 0; section < model->rowCount(); ++section) {
+        const int row = section - rowOffset + 1;
+        QCOMPARE(model->headerData(section, Qt::Vertical).toString(),
+                 row >= 1 ? table.RowName(row) : QString());
+    }
+    for (int modelRow = 0; modelRow < model->rowCount(); ++modelRow) {
+        for (int modelColumn = 0; modelColumn < model->columnCount(); ++modelColumn) {
+            const QModelIndex cell = model->index(modelRow, modelColumn);
+            const int column = modelColumn - columnOffset + 1;
+            const int row = modelRow - rowOffset + 1;
+            const QString expected =
+                column >= 1 && row >= 1 ? table.CellText(column, row) : QString();
+            QCOMPARE(cell.data().toString(), expected);
+            QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
+        }
+    }
+    QCOMPARE(model->data(model->index(1 + rowOffset, 2 + columnOffset)).toString(),
+             QStringLiteral("5.000E-04"));
+    QCOMPARE(model->headerData(columnOffset, Qt::Horizontal).toString(), QStringLiteral("S1"));
+    QCOMPARE(model->headerData(rowOffset, Qt::Vertical).toString(), QStringLiteral("Ř1"));
+
+    // Hiding them again gives the plain grid back, contents intact.
+    table.SetAttribRowVisible(false);
+    table.SetAttribColVisible(false);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("11.000"));
+}
+
+void TestTNTabEd::defaultSizesAndHeaderColumnWidth()
+{
+    TNTabEd table;
+    table.SetNrOfColumns(3);
+    table.SetNrOfRows(2);
+    table.resize(400, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    QCOMPARE(table.HeaderColumnWidth(), 80);
+    QCOMPARE(table.verticalHeader()->width(), 80);
+    QCOMPARE(table.columnWidth(0), 64);
+    QCOMPARE(table.columnWidth(2), 64);
+    QCOMPARE(table.rowHeight(0), 24);
+    QCOMPARE(table.horizontalHeader()->height(), 24);
+
+    for (int pixels : {181, 54}) {
+        table.SetHeaderColumnWidth(pixels);
+        QCOMPARE(table.HeaderColumnWidth(), pixels);
+        QTRY_COMPARE(table.verticalHeader()->width(), pixels);
+        // The cells begin where the header column ends.
+        QCOMPARE(table.viewport()->x() - table.verticalHeader()->x(), pixels);
+    }
+}
+
+void TestTNTabEd::coloursOfTitlesAndCells()
+{
+    TNTabEd table;
+    table.SetNrOfColumns(2);
+    table.SetNrOfRows(2);
+    table.SetElem(2, 2, 8);
+    table.resize(300, 150);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    const QColor darkGreen(0, 32, 0);
+    const QModelIndex measured = table.model()->index(1, 1);
+    QCOMPARE(measured.data(Qt::ForegroundRole).value<QColor>(), darkGreen);
+
+    const QImage image = table.grab().toImage();
+    const QColor buttonFace = table.palette().color(QPalette::Button);
+    const QColor window = table.palette().color(QPalette::Base);
+    QVERIFY(buttonFace != window);
+
+    // Points inside a title or cell, clear of its text and its grid lines; the cell measured
+    // is not the current one, which the style marks.
+    const QHeaderView* rowTitles = table.verticalHeader();
+    const QHeaderView* columnTitles = table.horizontalHeader();
+    const int rowMiddle = rowTitles->sectionViewportPosition(1) + 12;
+    const QPoint corner(rowTitles->x() + 40, columnTitles->y() + 12);
+    const QPoint rowTitle = inTable(table, rowTitles->viewport(), QPoint(70, rowMiddle));
+    const QPoint columnTitle =
+        inTable(table, columnTitles->viewport(), QPoint(columnTitles->sectionPosition(1) + 3, 12));
+    const QPoint cellLeft =
+        inTable(table, table.viewport(), QPoint(table.columnViewportPosition(1) + 3, rowMiddle));
+    QCOMPARE(image.pixelColor(corner), buttonFace);
+    QCOMPARE(image.pixelColor(rowTitle), buttonFace);
+    QCOMPARE(image.pixelColor(columnTitle), buttonFace);
+    QCOMPARE(image.pixelColor(cellLeft), window);
+
+    // The darkest pixel of the cell's right-aligned text leans to green, as blending dark
+    // green with white does and black text would not.
+    const QRect visualCell = table.visualRect(measured);
+    const QRect cell(inTable(table, table.viewport(), visualCell.topLeft()),
+                     visualCell.size() - QSize(1, 1));
+    QColor darkest = window;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    QVERIFY2(darkest.green() - std::max(darkest.red(), darkest.blue()) >= 16,
+             qPrintable(darkest.name()));
+}
+
+void TestTNTabEd::userSelectsRangesButCannotEdit()
+{
+    TNTabEd table;
+    fill(table, 3, 3);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, 0));
+
+    QTest::keyClick(&table, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&table, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(table.selectionModel()->selectedIndexes().size(), 4);
+
+    QTest::keyClick(&table, Qt::Key_F2);
+    QTest::keyClicks(&table, QStringLiteral("5"));
+    const QRect firstCell = table.visualRect(table.model()->index(0, 0));
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, firstCell.center());
+    QVERIFY(!table.findChild<QLineEdit*>());
+    QCOMPARE(table.Elem(1, 1), 11.0);
+
+    QCOMPARE(table.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    QCOMPARE(table.verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+}
+
+void TestTNTabEd::paintingWaitsForTheLastEndUpdate_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("inside a window") << true;
+    QTest::newRow("a window of its own") << false;
+}
+
+void TestTNTabEd::paintingWaitsForTheLastEndUpdate()
+{
+    QFETCH(bool, inWindow);
+
+    // The suspension begins before the first paint, as when a view fills a table just shown.
+    QWidget window;
+    TNTabEd table(inWindow ? &window : nullptr);
+    fill(table, 3, 2);
+    QWidget& shown = inWindow ? window : static_cast<QWidget&>(table);
+    shown.resize(400, 200);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    // An EndUpdate without a BeginUpdate changes nothing.
+    table.EndUpdate();
+    QVERIFY(!table.IsUpdating());
+    PaintCounter cells(table.viewport());
+    PaintCounter titles(table.horizontalHeader()->viewport());
+
+    table.BeginUpdate();
+    table.BeginUpdate();
+    table.Clear();
+    table.SetNrOfColumns(5);
+    table.SetElem(1, 1, 3);
+    table.EndUpdate();
+    QCoreApplication::processEvents();
+    QVERIFY(table.IsUpdating());
+    QCOMPARE(cells.count, 0);
+    QCOMPARE(titles.count, 0);
+
+    table.EndUpdate();
+    QVERIFY(!table.IsUpdating());
+    QTRY_VERIFY(cells.count > 0);
+    QTRY_VERIFY(titles.count > 0);
+}
+
+QTEST_MAIN(TestTNTabEd)
+#include "tst_tntabed.moc"
