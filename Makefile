@@ -6,10 +6,10 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 VARIANT    ?= w
 
-BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core
+BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
 SOURCE_DIRS    := app chart components containers objective tests bench
 
-.PHONY: all deps configure build test format
+.PHONY: all deps configure build run test format
 
 all: build
 
@@ -21,6 +21,11 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD_DIR)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    echo "make run needs a graphical display: DISPLAY or WAYLAND_DISPLAY is not set." >&2; exit 1; fi
+	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure

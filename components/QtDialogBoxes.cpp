@@ -1,8 +1,12 @@
 #include "QtDialogBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 // Message texts may hold Windows line breaks; Qt draws a lone CR as a glyph, so CR LF and a
@@ -13,6 +17,23 @@ QString withPlainLineBreaks(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+// QMessageBox wraps any text wider than about 420 pixels, which would break a message written
+// as separate lines into more lines than it has. The label is given room for its widest line,
+// up to most of the screen's width.
+void keepLinesWhole(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int limit = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
+    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
+}
 } // namespace
 
 void QtDialogBoxes::showMessage(const QString& text)
@@ -21,6 +42,7 @@ void QtDialogBoxes::showMessage(const QString& text)
                     withPlainLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    keepLinesWhole(box);
     box.exec();
 }
 
@@ -32,6 +54,7 @@ bool QtDialogBoxes::askYesNo(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    keepLinesWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 

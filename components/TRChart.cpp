@@ -3,6 +3,7 @@
 #include "BarFaces.h"
 #include "TickLabels.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,8 +32,10 @@ const QSize PreferredSize(400, 250);
 
 QFont makeLabelFont()
 {
-    // Where MS Sans Serif is not installed, the style hint picks the nearest sans-serif font.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where MS Sans Serif is not installed, Arial (or a font of its metrics) is the nearest
+    // stand-in; the generic sans-serif font that the system would pick is much wider.
+    const QString labelFamily = QStringLiteral("MS Sans Serif");
+    QFont font(QFontDatabase::hasFamily(labelFamily) ? labelFamily : QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(LabelPixelSize);
     return font;

@@ -1,0 +1,111 @@
+// Steps 1 to 3 of the demonstration: the input population, its fitness, and the population
+// sorted by rising fitness.
+
+#include "NumberText.h"
+#include "TNTabEd.h"
+#include "TPanel.h"
+#include "TRChart.h"
+#include "TfrmRChart.h"
+#include "TfrmTable.h"
+#include "VariantTexts.h"
+
+#include <QLabel>
+#include <array>
+#include <bit>
+
+namespace {
+// The fixed input population, one (X1, X2) per individual.
+constexpr std::array<std::array<double, 2>, 8> inputPopulation{
+    {{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}}};
+
+// Start values of the running extremes: ±1.79769313486232 × 10^307, bit for bit.
+const double fitnessMinStart = std::bit_cast<double>(0x7FB99999999999AAull);
+const double fitnessMaxStart = std::bit_cast<double>(0xFFB99999999999AAull);
+} // namespace
+
+void TfrmTable::ShowInputPopulation()
+{
+    pnlTabulkaNTabEd->show();
+    pnlTabulka2NTabEd->hide();
+    lblPopis->setText(VariantTexts::InputDescription + IntegerText(state.m) +
+                      QStringLiteral("; mMp = ") + IntegerText(state.mMp) +
+                      QStringLiteral("; k = ") + IntegerText(state.k));
+
+    state.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
+                                                     QStringLiteral("Rozhod. prom."));
+    state.VarNames->AddListItem(QStringLiteral("X1"));
+    state.VarNames->AddListItem(QStringLiteral("X2"));
+
+    state.XPop =
+        std::make_unique<TMyRealMat>(2, state.m, 0.0, QStringLiteral("jedinec"), *state.VarNames);
+    TMatrix& population = state.XPop->GetMatrix();
+    for (int column = 1; column <= 2; ++column)
+        for (int row = 1; row <= 8; ++row)
+            population.SetElement(column, row, inputPopulation[row - 1][column - 1]);
+    state.XPop->TNTabEdView(*NTabEdTabulka1);
+}
+
+void TfrmTable::ShowPopulationFitness()
+{
+    pnlGrafChart->show();
+    pnlChart2->hide();
+    ComputePopulationFitness();
+    lblPopis->setText(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
+                                     "f(X1,X2)=X1+X2; minimum fitness funkce=") +
+                      RealText(state.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
+                      RealText(state.FitnessMax) + QStringLiteral(";"));
+    state.ChartWin1->ExportChart->Redraw();
+}
+
+void TfrmTable::SortPopulation()
+{
+    lblPopis->setText(QStringLiteral(
+        "Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)"));
+    // The sort refuses only a fitness vector that does not fit the population; the population
+    // then stays as it was.
+    if (auto sorted = state.XPop->SortA(*state.FitnessVect))
+        state.XPop = std::move(sorted);
+    state.XPop->TNTabEdView(*NTabEdTabulka1);
+    ComputePopulationFitness();
+    state.ChartWin1->ExportChart->Redraw();
+}
+
+// The fitness of every row of the population, its extremes and mean, shown in the upper chart.
+void TfrmTable::ComputePopulationFitness()
+{
+    state.ChartWin1->DockInto(Chart1);
+    state.RowNames = std::make_shared<TMyStringVect>(
+        0, QString(), QStringLiteral("FitnessFcePopis"), QStringLiteral("Fitness funkce"));
+    state.IndexVect =
+        std::make_unique<TMyRealVect>(0, 0.0, QStringLiteral("Index jedince"), state.RowNames);
+    const int rows = state.XPop->GetListLength();
+    for (int i = 1; i <= rows; ++i) {
+        state.RowNames->AddListItem(QString::number(i) + QStringLiteral(".jedinec"));
+        state.IndexVect->AddListItem(i);
+    }
+
+    state.FitnessMin = fitnessMinStart;
+    state.FitnessMax = fitnessMaxStart;
+    state.FitnessMean = 0.0;
+    state.FitnessVect = std::make_unique<TMyRealVect>(
+        0, 0.0, QStringLiteral("Hodnoty fitness funkce"), state.RowNames);
+    state.Objective = std::make_unique<TObjectiveFunction>();
+    for (int j = 1; j <= rows; ++j) {
+        const auto row = state.XPop->GetListItem(j);
+        state.FitnessVect->AddListItem(state.Objective->Evaluate(*row, FitnessFunction));
+        const double x = state.FitnessVect->GetListItem(j);
+        if (x < state.FitnessMin)
+            state.FitnessMin = x;
+        if (x > state.FitnessMax)
+            state.FitnessMax = x;
+        state.FitnessMean += x;
+    }
+    state.FitnessMean /= rows;
+
+    state.ChartWin1->DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect,
+                                  *state.FitnessVect);
+    state.ChartWin1->Label1->setText(
+        QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců počáteční "
+                       "populace=") +
+        RealText(state.FitnessMean));
+}
