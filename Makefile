@@ -9,7 +9,7 @@ VARIANT    ?= w
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
 SOURCE_DIRS    := app chart components containers objective tests bench
 
-.PHONY: all deps configure build run test format
+.PHONY: all deps configure build display run test format
 
 all: build
 
@@ -22,9 +22,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-run: build
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	    echo "make run needs a graphical display: DISPLAY or WAYLAND_DISPLAY is not set." >&2; exit 1; fi
+display:
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+	$(error make run needs a graphical display, and DISPLAY or WAYLAND_DISPLAY is not set)
+endif
+
+run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
 test: build
