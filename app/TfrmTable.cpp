@@ -30,17 +30,10 @@ QFont tahoma(int pixelSize, bool bold = false)
     return font;
 }
 
-// A layout for `owner` that keeps clear of its bevel.
-AlignLayout* alignLayoutOf(QWidget* owner)
-{
-    auto* layout = new AlignLayout(owner);
-    layout->setContentsMargins(owner->contentsMargins());
-    return layout;
-}
-
+// Layouts place children within a panel's bevel, since the bevel is the panel's margin.
 void fill(QWidget* owner, QWidget* child)
 {
-    alignLayoutOf(owner)->addWidget(child, AlignLayout::Edge::Fill);
+    (new AlignLayout(owner))->addWidget(child, AlignLayout::Edge::Fill);
 }
 } // namespace
 
@@ -90,7 +83,7 @@ void TfrmTable::buildControls()
     pnlGrafChart = new TPanel(QStringLiteral("pnlGrafChart"), this);
     window->addWidget(pnlGrafChart, AlignLayout::Edge::Fill);
 
-    auto* tables = alignLayoutOf(pnlTabulkaNTabEd);
+    auto* tables = new AlignLayout(pnlTabulkaNTabEd);
     pnlTabulka1NTabEd = new TPanel(QStringLiteral("pnlTabulka1NTabEd"), pnlTabulkaNTabEd);
     NTabEdTabulka1 = new TNTabEd(pnlTabulka1NTabEd);
     NTabEdTabulka1->setObjectName(QStringLiteral("NTabEdTabulka1"));
@@ -105,7 +98,7 @@ void TfrmTable::buildControls()
     fill(pnlTabulka2NTabEd, NTabEdTabulka2);
     tables->addWidget(pnlTabulka2NTabEd, AlignLayout::Edge::Fill);
 
-    auto* charts = alignLayoutOf(pnlGrafChart);
+    auto* charts = new AlignLayout(pnlGrafChart);
     pnlChart1 = new TPanel(QStringLiteral("pnlChart1"), pnlGrafChart);
     Chart1 = new TPanel(QStringLiteral("Chart1"), pnlChart1);
     fill(pnlChart1, Chart1);

@@ -18,10 +18,12 @@ constexpr QSize designSize{1008, 433};
 constexpr int captionHeight = 36;
 constexpr int tableHeight = 71;
 
+// No margins and no spacing: the children fill the owner's client area (inside a panel's
+// bevel).
 QVBoxLayout* fillingLayout(QWidget* owner)
 {
     auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(owner->contentsMargins());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
 }
@@ -96,24 +98,30 @@ TfrmRChart::TfrmRChart(QWidget* parent)
     Panel3 = new TPanel(QStringLiteral("Panel3"), Splitter1);
     NTabEd1 = new TNTabEd(Panel3);
     NTabEd1->setObjectName(QStringLiteral("NTabEd1"));
+    // The table's own minimum (header, row and scroll bar) would hold its panel above the
+    // design height; the splitter may squeeze it further.
+    NTabEd1->setMinimumHeight(1);
     fillingLayout(Panel3)->addWidget(NTabEd1);
 
     Splitter1->addWidget(Panel2);
     Splitter1->addWidget(Panel3);
+    Splitter1->handle(1)->setCursor(Qt::SizeVerCursor);
+    // The chart takes every change of height; the table keeps its own.
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({designSize.height() - captionHeight - tableHeight, tableHeight});
     fillingLayout(Panel5)->addWidget(Splitter1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = fillingLayout(this);
     layout->addWidget(pnlLabel);
     layout->addWidget(Panel5, 1);
 
-    if (!parent) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+    if (parent) {
+        // A window owned by a panel stays out of sight, even when the panel shows, until it
+        // is docked.
+        hide();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
     }
 }
 
@@ -129,7 +137,8 @@ void TfrmRChart::DisplayChart(int BarDepth, int BarAngle, double Factor, const T
     ExportChart->SetYRange(y.low - 5, y.high + 5);
     ExportChart->SetYTitle(YVect.GetTitle());
     ExportChart->SetOutlineColor(Qt::black);
-    const int bars = YVect.IsEmpty() ? 0 : YVect.GetListLength();
+    // An empty YVect says so once more here and gives no bars.
+    const int bars = YVect.GetListLength();
     for (int k = 1; k <= bars; ++k) {
         ExportChart->SetFillColor(BarColor(k));
         ExportChart->AddBar(k - 0.4, 0.0, k + 0.4, Factor * YVect.GetListItem(k), BarDepth,
@@ -140,15 +149,13 @@ void TfrmRChart::DisplayChart(int BarDepth, int BarAngle, double Factor, const T
 
 void TfrmRChart::DockInto(QWidget* host)
 {
-    if (parentWidget() != host || isWindow()) {
+    if (parentWidget() != host || isWindow())
         setParent(host, Qt::Widget);
-        if (!host->layout()) {
-            auto* layout = new QVBoxLayout(host);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-    }
-    if (host->layout()->indexOf(this) < 0)
-        host->layout()->addWidget(this);
+    QLayout* layout = host->layout();
+    if (!layout)
+        layout = fillingLayout(host);
+    if (layout->indexOf(this) < 0)
+        layout->addWidget(this);
     show();
 }
 

@@ -16,6 +16,8 @@ class TfrmRChart : public QWidget
     Q_OBJECT
 
 public:
+    // Owned by a panel, the window stays hidden until it is docked; on its own it opens at its
+    // design size, centred on the screen.
     explicit TfrmRChart(QWidget* parent = nullptr);
 
     // Fills table and chart: bar k stands on x = k and reaches Factor × element k of YVect;

@@ -1,0 +1,475 @@
+#include "ChartGeometry.h"
+#include "ScriptedDialogBoxes.h"
+#include "TMyRealVect.h"
+#include "TNTabEd.h"
+#include "TPanel.h"
+#include "TRChart.h"
+#include "TfrmRChart.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTest>
+
+namespace {
+
+const QString IndexTitle = QStringLiteral("Index jedince");
+const QString FitnessTitle = QStringLiteral("Hodnoty fitness funkce");
+const QString EmptyMessage = QStringLiteral(
+    "Metodu \"%1\" nelze uplatnit na prázdný seznam celých čísel! Naplňte prosím nejprve tento "
+    "seznam.");
+
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 255);
+const QColor Lime(0, 255, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Teal(0, 128, 128);
+const QColor Red(255, 0, 0);
+
+// The population that step 2 of the demonstration charts.
+const QList<double> StepTwoIndices{1, 2, 3, 4, 5, 6, 7, 8};
+const QList<double> StepTwoFitness{10, 14, 10, 5, 12, 4, 8, 7};
+const QList<QColor> StepTwoFills{White, Blue, Lime, Yellow, Teal, White, Blue, Lime};
+
+// A vector as the steps make it: one label "<k>.jedinec" per element.
+TMyRealVect vectorOf(const QString& title, const QList<double>& values)
+{
+    auto labels =
+        std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("RowNames"), QString());
+    for (int k = 1; k <= values.size(); ++k)
+        labels->AddListItem(QStringLiteral("%1.jedinec").arg(k));
+    TMyRealVect vector(0, 0.0, title, labels);
+    for (double value : values)
+        vector.AddListItem(value);
+    return vector;
+}
+
+QString describe(const TRChartBarItem& bar)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4) depth %5 angle %6 outline %7 fill %8")
+        .arg(bar.x1, 0, 'g', 17)
+        .arg(bar.y1, 0, 'g', 17)
+        .arg(bar.x2, 0, 'g', 17)
+        .arg(bar.y2, 0, 'g', 17)
+        .arg(bar.depth)
+        .arg(bar.angle)
+        .arg(bar.outline.name(), bar.fill.name());
+}
+
+QStringList barsOf(const TRChart& chart)
+{
+    QStringList bars;
+    for (const TRChartBarItem& bar : chart.Items())
+        bars.append(describe(bar));
+    return bars;
+}
+
+// Bar k centred on x = k, 0.8 wide, from 0 to its top, outlined in black.
+QStringList expectedBars(const QList<double>& tops, const QList<QColor>& fills, int depth = 20,
+                         int angle = 30)
+{
+    QStringList bars;
+    for (int k = 1; k <= tops.size(); ++k)
+        bars.append(
+            describe({k - 0.4, 0.0, k + 0.4, tops[k - 1], depth, angle, Qt::black, fills[k - 1]}));
+    return bars;
+}
+
+// The table's one row: its title, then "<column title>=<cell text>" per column.
+QStringList tableRow(const TNTabEd& table)
+{
+    QStringList row{table.RowName(1)};
+    for (int column = 1; column <= table.NrOfColumns(); ++column)
+        row.append(table.ColName(column) + '=' + table.CellText(column, 1));
+    return row;
+}
+
+QStringList stepTwoTableRow()
+{
+    return {FitnessTitle,       "1.jedinec=10.000", "2.jedinec=14.000",
+            "3.jedinec=10.000", "4.jedinec=5.000",  "5.jedinec=12.000",
+            "6.jedinec=4.000",  "7.jedinec=8.000",  "8.jedinec=7.000"};
+}
+
+QList<double> ranges(const TRChart& chart)
+{
+    return {chart.XLow(), chart.XHigh(), chart.YLow(), chart.YHigh()};
+}
+
+template <typename Widget> Widget* part(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QRect geometryIn(const QWidget& window, const QWidget* control)
+{
+    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+}
+
+void displayStepTwo(TfrmRChart& window)
+{
+    window.DisplayChart(20, 30, 1.0, vectorOf(IndexTitle, StepTwoIndices),
+                        vectorOf(FitnessTitle, StepTwoFitness));
+}
+
+bool shownAndExposed(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+} // namespace
+
+class TestChartWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsAtDesignSize();
+    void stepTwoFillsChartAndTable();
+    void displayChart_data();
+    void displayChart();
+    void secondDisplayChartLeavesNothingOfTheFirst();
+    void emptyVectors_data();
+    void emptyVectors();
+    void dockInto_data();
+    void dockInto();
+    void cursorLeavingThePlotArea();
+};
+
+void TestChartWindow::controlsAtDesignSize()
+{
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Graf"));
+    QCOMPARE(window.size(), QSize(1008, 433));
+    QCOMPARE(window.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window.font().pixelSize(), 13);
+
+    auto* pnlLabel = part<TPanel>(window, "pnlLabel");
+    auto* Label1 = part<QLabel>(window, "Label1");
+    auto* Panel5 = part<TPanel>(window, "Panel5");
+    auto* Panel3 = part<TPanel>(window, "Panel3");
+    auto* NTabEd1 = part<TNTabEd>(window, "NTabEd1");
+    auto* Splitter1 = part<QSplitter>(window, "Splitter1");
+    auto* Panel2 = part<TPanel>(window, "Panel2");
+    auto* ExportChart = part<TRChart>(window, "ExportChart");
+    QCOMPARE(window.Label1, Label1);
+    QCOMPARE(window.NTabEd1, NTabEd1);
+    QCOMPARE(window.ExportChart, ExportChart);
+
+    QCOMPARE(geometryIn(window, pnlLabel), QRect(0, 0, 1008, 36));
+    QCOMPARE(geometryIn(window, Panel5), QRect(0, 36, 1008, 397));
+    QCOMPARE(Label1->geometry(), pnlLabel->contentsRect());
+    QCOMPARE(Label1->text(), QStringLiteral("Graf"));
+    QCOMPARE(Label1->alignment(), Qt::AlignCenter);
+    QVERIFY(Label1->wordWrap());
+    QCOMPARE(Label1->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(Label1->font().pixelSize(), 15);
+    QVERIFY(Label1->font().bold());
+    QCOMPARE(Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // Table panel at the bottom of Panel5, the 1-pixel splitter handle right above it, and the
+    // chart panel over the rest.
+    const QRect inner = Panel5->contentsRect().translated(Panel5->pos());
+    const QRect table = geometryIn(window, Panel3);
+    // The handle takes a few more pixels for the mouse to grab than the one it shows.
+    const QRect handle = Splitter1->handle(1)->contentsRect().translated(
+        Splitter1->handle(1)->mapTo(&window, QPoint(0, 0)));
+    const QRect chart = geometryIn(window, Panel2);
+    QCOMPARE(table.height(), 71);
+    QCOMPARE(table.bottom(), inner.bottom());
+    QCOMPARE(handle.height(), 1);
+    QCOMPARE(handle.bottom() + 1, table.top());
+    QCOMPARE(chart.top(), inner.top());
+    QCOMPARE(chart.bottom() + 1, handle.top());
+    for (const QRect& band : {table, handle, chart})
+        QCOMPARE(band.width(), inner.width());
+    QCOMPARE(Splitter1->orientation(), Qt::Vertical);
+    QCOMPARE(Splitter1->handle(1)->cursor().shape(), Qt::SizeVerCursor);
+
+    QCOMPARE(ExportChart->geometry(), Panel2->contentsRect());
+    QCOMPARE(NTabEd1->geometry(), Panel3->contentsRect());
+    QCOMPARE(NTabEd1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const QModelIndex cell = NTabEd1->model()->index(0, 0);
+    QVERIFY(!(NTabEd1->model()->flags(cell) & Qt::ItemIsEditable));
+
+    // Only the chart takes a change of height; the table keeps its own.
+    window.resize(1008, 300);
+    QTRY_COMPARE(Panel3->height(), 71);
+    QCOMPARE(ExportChart->geometry(), Panel2->contentsRect());
+}
+
+void TestChartWindow::stepTwoFillsChartAndTable()
+{
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+    displayStepTwo(window);
+
+    const TRChart& chart = *window.ExportChart;
+    QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
+    QCOMPARE(chart.XTitle(), IndexTitle);
+    QCOMPARE(chart.YTitle(), FitnessTitle);
+    QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
+    QCOMPARE(window.NTabEd1->NrOfRows(), 1);
+    QCOMPARE(tableRow(*window.NTabEd1), stepTwoTableRow());
+    QCOMPARE(window.Label1->text(), QStringLiteral("Graf"));
+
+    // On screen: each bar's front face in its colour, with its black outline on the left.
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    window.render(&image);
+    const QPoint origin = chart.mapTo(&window, QPoint(0, 0));
+    const ChartGeometry geometry(chart.size(), -4, 13, -1, 19);
+    for (int k = 1; k <= 8; ++k) {
+        const QRect front(
+            QPoint(geometry.toPixelX(k - 0.4), geometry.toPixelY(StepTwoFitness[k - 1])),
+            QPoint(geometry.toPixelX(k + 0.4), geometry.toPixelY(0.0)));
+        const QPoint middle = origin + front.center();
+        const QString bar = QStringLiteral("bar %1").arg(k);
+        QVERIFY2(image.pixelColor(middle) == StepTwoFills[k - 1], qPrintable(bar));
+        QVERIFY2(image.pixelColor(origin.x() + front.left(), middle.y()) == QColor(Qt::black),
+                 qPrintable(bar));
+    }
+}
+
+void TestChartWindow::displayChart_data()
+{
+    QTest::addColumn<QList<double>>("xValues");
+    QTest::addColumn<QList<double>>("yValues");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QList<double>>("expectedRanges");
+    QTest::addColumn<QList<double>>("tops");
+    QTest::addColumn<QList<QColor>>("fills");
+    QTest::addColumn<int>("expectedAngle");
+
+    QTest::newRow("step 6: four individuals")
+        << QList<double>{1, 2, 3, 4} << QList<double>{4, 5, 7, 8} << 1.0 << 20 << 30
+        << QList<double>{-4, 9, -1, 13} << QList<double>{4, 5, 7, 8}
+        << QList<QColor>{White, Blue, Lime, Yellow} << 30;
+    QTest::newRow("XVect longer than YVect")
+        << StepTwoIndices << QList<double>{3, 2, 1} << 1.0 << 20 << 30
+        << QList<double>{-4, 13, -4, 8} << QList<double>{3, 2, 1}
+        << QList<QColor>{White, Blue, Lime} << 30;
+    QTest::newRow("XVect unordered sets only the x range")
+        << QList<double>{5, 2, 9} << QList<double>{1, 2, 3} << 1.0 << 20 << 30
+        << QList<double>{-3, 14, -4, 8} << QList<double>{1, 2, 3}
+        << QList<QColor>{White, Blue, Lime} << 30;
+    QTest::newRow("all values equal")
+        << QList<double>{3, 3} << QList<double>{7, 7} << 1.0 << 20 << 30
+        << QList<double>{-2, 8, 2, 12} << QList<double>{7, 7} << QList<QColor>{White, Blue} << 30;
+    QTest::newRow("minimum above 5 lifts the range above 0")
+        << QList<double>{1, 2} << QList<double>{10, 20} << 1.0 << 20 << 30
+        << QList<double>{-4, 7, 5, 25} << QList<double>{10, 20} << QList<QColor>{White, Blue} << 30;
+    QTest::newRow("factor 2 doubles bars, not the range")
+        << QList<double>{1, 2} << QList<double>{10, 14} << 2.0 << 20 << 30
+        << QList<double>{-4, 7, 5, 19} << QList<double>{20, 28} << QList<QColor>{White, Blue} << 30;
+    QTest::newRow("negative value reaches down")
+        << QList<double>{1, 2} << QList<double>{-3, 4} << 1.0 << 20 << 30
+        << QList<double>{-4, 7, -8, 9} << QList<double>{-3, 4} << QList<QColor>{White, Blue} << 30;
+    QTest::newRow("depth and angle as given, angle clamped")
+        << QList<double>{1} << QList<double>{6} << 1.0 << 12 << 200 << QList<double>{-4, 6, 1, 11}
+        << QList<double>{6} << QList<QColor>{White} << 180;
+    const QList<double> twelve{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QTest::newRow("colours start over after eleven bars")
+        << twelve << twelve << 1.0 << 20 << 30 << QList<double>{-4, 17, -4, 17} << twelve
+        << QList<QColor>{White, Blue, Lime,   Yellow, Teal, White,
+                         Blue,  Lime, Yellow, Teal,   Red,  White}
+        << 30;
+}
+
+void TestChartWindow::displayChart()
+{
+    QFETCH(QList<double>, xValues);
+    QFETCH(QList<double>, yValues);
+    QFETCH(double, factor);
+    QFETCH(int, depth);
+    QFETCH(int, angle);
+    QFETCH(QList<double>, expectedRanges);
+    QFETCH(QList<double>, tops);
+    QFETCH(QList<QColor>, fills);
+    QFETCH(int, expectedAngle);
+
+    TfrmRChart window;
+    window.DisplayChart(depth, angle, factor, vectorOf(IndexTitle, xValues),
+                        vectorOf(FitnessTitle, yValues));
+
+    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
+    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, fills, depth, expectedAngle));
+    // The table shows the values themselves, whatever the factor.
+    QCOMPARE(window.NTabEd1->NrOfColumns(), yValues.size());
+    for (int k = 1; k <= yValues.size(); ++k)
+        QCOMPARE(window.NTabEd1->Elem(k, 1), yValues[k - 1]);
+}
+
+void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
+{
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+    displayStepTwo(window);
+    window.Label1->setText(QStringLiteral("Graf fitness funkce"));
+
+    // The user pans the first chart before the next step fills it again.
+    TRChart& chart = *window.ExportChart;
+    const QPoint start(300, 150);
+    QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent drag(QEvent::MouseMove, start + QPoint(60, 40), chart.mapToGlobal(start),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &drag);
+    QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 40));
+    QVERIFY(ranges(chart) != QList<double>({-4, 13, -1, 19}));
+
+    window.DisplayChart(10, 45, 1.0, vectorOf(QStringLiteral("Pořadí"), {1, 2}),
+                        vectorOf(QStringLiteral("Fitness páření"), {4, 6}));
+
+    QCOMPARE(ranges(chart), QList<double>({-4, 7, -1, 11}));
+    QCOMPARE(chart.XTitle(), QStringLiteral("Pořadí"));
+    QCOMPARE(chart.YTitle(), QStringLiteral("Fitness páření"));
+    QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
+    QCOMPARE(tableRow(*window.NTabEd1),
+             QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Graf fitness funkce"));
+}
+
+void TestChartWindow::emptyVectors_data()
+{
+    QTest::addColumn<QList<double>>("xValues");
+    QTest::addColumn<QList<double>>("yValues");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<double>>("expectedRanges");
+    QTest::addColumn<QList<double>>("tops");
+    QTest::addColumn<QStringList>("table");
+
+    const QList<double> none;
+    // The empty vector refuses every operation that needs its elements; the table keeps what
+    // the earlier chart put there when YVect cannot show itself.
+    QTest::newRow("empty XVect") << none << QList<double>{3, 9}
+                                 << QStringList{EmptyMessage.arg("GetListLength")}
+                                 << QList<double>{-5, 5, -2, 14} << QList<double>{3, 9}
+                                 << QStringList{"Nové hodnoty", "1.jedinec=3.000",
+                                                "2.jedinec=9.000"};
+    QTest::newRow("empty YVect") << QList<double>{1, 2} << none
+                                 << QStringList{EmptyMessage.arg("GetListLength"),
+                                                EmptyMessage.arg("TNTabEdView"),
+                                                EmptyMessage.arg("GetListLength")}
+                                 << QList<double>{-4, 7, -5, 5} << none << stepTwoTableRow();
+    QTest::newRow("both empty") << none << none
+                                << QStringList{EmptyMessage.arg("GetListLength"),
+                                               EmptyMessage.arg("GetListLength"),
+                                               EmptyMessage.arg("TNTabEdView"),
+                                               EmptyMessage.arg("GetListLength")}
+                                << QList<double>{-5, 5, -5, 5} << none << stepTwoTableRow();
+}
+
+void TestChartWindow::emptyVectors()
+{
+    QFETCH(QList<double>, xValues);
+    QFETCH(QList<double>, yValues);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<double>, expectedRanges);
+    QFETCH(QList<double>, tops);
+    QFETCH(QStringList, table);
+
+    ScriptedDialogBoxes boxes;
+    for (const QString& message : messages)
+        boxes.expectMessage(message);
+    ScopedDialogBoxes routed(boxes);
+
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+    displayStepTwo(window);
+    window.DisplayChart(20, 30, 1.0, vectorOf(QStringLiteral("Nový index"), xValues),
+                        vectorOf(QStringLiteral("Nové hodnoty"), yValues));
+
+    QVERIFY_BOXES_AS_SCRIPTED(boxes);
+    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
+    QCOMPARE(window.ExportChart->XTitle(), QStringLiteral("Nový index"));
+    QCOMPARE(window.ExportChart->YTitle(), QStringLiteral("Nové hodnoty"));
+    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, {White, Blue}));
+    QCOMPARE(tableRow(*window.NTabEd1), table);
+    // The chart still paints: the plot area's frame (where no grid line covers it) and white
+    // inside.
+    const QImage image = window.ExportChart->grab().toImage();
+    const QRect plot = ChartGeometry(window.ExportChart->size(), 0, 1, 0, 1).plotArea();
+    QCOMPARE(image.pixelColor(plot.topRight()), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(plot.topRight() + QPoint(-3, 3)), White);
+}
+
+void TestChartWindow::dockInto_data()
+{
+    QTest::addColumn<bool>("ownedByHost");
+
+    QTest::newRow("created owned by its host panel") << true;
+    QTest::newRow("created on its own") << false;
+}
+
+void TestChartWindow::dockInto()
+{
+    QFETCH(bool, ownedByHost);
+
+    QWidget mainWindow;
+    mainWindow.resize(423, 276);
+    TPanel host(QStringLiteral("Chart1"), &mainWindow);
+    host.setGeometry(10, 10, 403, 256);
+    TfrmRChart window(ownedByHost ? &host : nullptr);
+    QVERIFY(shownAndExposed(mainWindow));
+    // Owned by the panel, it stays out of sight until a step docks it.
+    QVERIFY(!window.isVisible());
+
+    window.DockInto(&host);
+    displayStepTwo(window);
+    QCOMPARE(window.parentWidget(), &host);
+    QVERIFY(!window.isWindow());
+    QCOMPARE(window.windowType(), Qt::Widget);
+    QVERIFY(window.isVisible());
+    QTRY_COMPARE(window.geometry(), host.contentsRect());
+    QCOMPARE(part<TPanel>(window, "Panel3")->height(), 71);
+    QCOMPARE(window.ExportChart->geometry(), part<TPanel>(window, "Panel2")->contentsRect());
+
+    window.DockInto(&host);
+    QCOMPARE(host.layout()->count(), 1);
+    QCOMPARE(window.parentWidget(), &host);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry(), host.contentsRect());
+
+    // It keeps filling the panel when the panel changes size.
+    host.resize(500, 300);
+    QTRY_COMPARE(window.geometry(), host.contentsRect());
+}
+
+void TestChartWindow::cursorLeavingThePlotArea()
+{
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+    displayStepTwo(window);
+    TRChart& chart = *window.ExportChart;
+    const QRect plot = ChartGeometry(chart.size(), -4, 13, -1, 19).plotArea();
+
+    QTest::mouseMove(&chart, plot.center());
+    QTRY_COMPARE(chart.cursor().shape(), Qt::OpenHandCursor);
+    QTest::mouseMove(&chart, QPoint(plot.left() - 10, plot.center().y()));
+    QTRY_COMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&chart, QPoint(plot.center().x(), plot.bottom() + 10));
+    QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+
+    // Whatever cursor the window had, a move over its own surface gives the arrow. Its panels
+    // cover every pixel, so the move goes to the window directly.
+    window.setCursor(Qt::WaitCursor);
+    const QPoint surface(0, 0);
+    QMouseEvent move(QEvent::MouseMove, surface, window.mapToGlobal(surface), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"
