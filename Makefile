@@ -1,15 +1,20 @@
 # make run [VARIANT=r]   install what is missing, build, start Brindel_w (or Brindel_r)
-# make test              install what is missing, build, run every test
+# make test              install what is missing, build, run every test (also under the
+#                        sanitizers and the fuzzers)
 # make format            apply .clang-format to every source file
+# make install [PREFIX=/usr/local]   build, install both programs with menu entries and icon
+# make tour              build, write pictures of one cycle of each program to docs/tour
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 VARIANT    ?= w
 
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
-SOURCE_DIRS    := app chart components containers objective tests bench
+TEST_PACKAGES  := desktop-file-utils appstream clang libclang-rt-14-dev
+SANITIZE_DIR   ?= build-sanitize
+SOURCE_DIRS    := app chart components containers objective tests bench tour
 
-.PHONY: all deps configure build display run test format
+.PHONY: all deps configure build display run test format install tour bench
 
 all: build
 
@@ -30,8 +35,37 @@ endif
 run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
+# The tests run three ways: as built, again under the address, undefined-behaviour and leak
+# sanitizers, and the text-to-integer conversion and the integer prompt under the fuzzers.
 test: build
+	@tools/install-deps.sh $(TEST_PACKAGES)
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDEL_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR)
+	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+	@tools/run-fuzzers.sh
 
 format:
 	@find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
+
+PREFIX ?= /usr/local
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+TOUR_DIR := docs/tour
+
+tour: build
+	@rm -f $(TOUR_DIR)/*.png
+	@$(BUILD_DIR)/tour/brindel-tour $(TOUR_DIR)
+
+# make bench             install what is missing, build in Release, print the benchmark table:
+# the containers at large sizes, each step's press, and start-up against an empty QWidget.
+BENCH_DIR      ?= build-bench
+BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
+
+bench:
+	@tools/install-deps.sh $(BENCH_PACKAGES)
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_DIR) --target bench_report
+	@$(BENCH_DIR)/bench/bench_report

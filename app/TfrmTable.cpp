@@ -8,6 +8,9 @@
 #include "TfrmRChart.h"
 #include "VariantTexts.h"
 
+#include "PixelFont.h"
+#include <QIcon>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,15 +23,6 @@ constexpr int table1Height = 254;
 constexpr int chart1Height = 256;
 constexpr int splitterThickness = 3;
 constexpr QRect buttonPlace{427, 9, 145, 25};
-
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // Layouts place children within a panel's bevel, since the bevel is the panel's margin.
 void fill(QWidget* owner, QWidget* child)
@@ -50,7 +44,8 @@ TfrmTable::~TfrmTable() = default;
 void TfrmTable::buildControls()
 {
     setObjectName(QStringLiteral("frmTable"));
-    setFont(tahoma(11));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
+    setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(clientSize);
@@ -63,7 +58,7 @@ void TfrmTable::buildControls()
     lblPopis->setObjectName(QStringLiteral("lblPopis"));
     lblPopis->setAlignment(Qt::AlignCenter);
     lblPopis->setWordWrap(true);
-    QFont descriptionFont = tahoma(17, true);
+    QFont descriptionFont = PixelFont(QStringLiteral("Tahoma"), 17, true);
     descriptionFont.setUnderline(true);
     lblPopis->setFont(descriptionFont);
     fill(pnlPopisLabel, lblPopis);
@@ -72,8 +67,11 @@ void TfrmTable::buildControls()
     Panel4 = new TPanel(QStringLiteral("Panel4"), this);
     Button3 = new QPushButton(QStringLiteral("Přehrát"), Panel4);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setFont(tahoma(13, true));
+    Button3->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
     Button3->setGeometry(buttonPlace);
+    // The whole demonstration runs from the keyboard: Enter or Space presses the button.
+    Button3->setDefault(true);
+    Button3->setFocus();
     window->addWidget(Panel4, AlignLayout::Edge::Bottom, buttonBandHeight);
 
     pnlTabulkaNTabEd = new TPanel(QStringLiteral("pnlTabulkaNTabEd"), this);

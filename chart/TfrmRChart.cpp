@@ -6,7 +6,9 @@
 #include "TPanel.h"
 #include "TRChart.h"
 
+#include "PixelFont.h"
 #include <QGuiApplication>
+
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
@@ -26,15 +28,6 @@ QVBoxLayout* fillingLayout(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
-}
-
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 struct Extent
@@ -66,7 +59,7 @@ TfrmRChart::TfrmRChart(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmRChart"));
     setWindowTitle(QStringLiteral("Graf"));
-    setFont(arial(13));
+    setFont(PixelFont(QStringLiteral("Arial"), 13));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -78,7 +71,7 @@ TfrmRChart::TfrmRChart(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(arial(15, true));
+    Label1->setFont(PixelFont(QStringLiteral("Arial"), 15, true));
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);

@@ -21,11 +21,21 @@ function(brindel_variant_library name)
     endforeach()
 endfunction()
 
-# Every test runs headless under the offscreen platform plugin.
+# Every test runs headless under the offscreen platform plugin; in the sanitizer build it stops
+# at the first error the sanitizers find.
+set(BRINDEL_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
+
 function(brindel_register_test target)
     target_link_libraries(${target} PRIVATE Qt6::Test)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(environment "QT_QPA_PLATFORM=offscreen")
+    if(BRINDEL_SANITIZE)
+        list(APPEND environment ${BRINDEL_SANITIZER_ENVIRONMENT})
+    endif()
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # brindel_add_test(<name> SOURCES ... DEPS <target>...): a test of variant-free code.

@@ -3,7 +3,6 @@
 #include "CombSort.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 TMatrix::TMatrix()
@@ -83,20 +82,32 @@ void TMatrix::SortRowsBy(std::vector<double> keys)
 {
     if (keys.size() != std::size_t(rows))
         return;
-    std::vector<int> order(keys.size()); // order[p - 1]: the row that ends up at place p
-    std::iota(order.begin(), order.end(), 1);
+    // Each key travels with the number of its row, side by side, so that an exchange touches
+    // one place in memory per position, as the vector's own sort does.
+    struct Place
+    {
+        double key;
+        int row;
+    };
+    std::vector<Place> places(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        places[i] = {keys[i], int(i) + 1};
     CombSort(
-        rows, [&keys](int i, int j) { return keys[std::size_t(i - 1)] > keys[std::size_t(j - 1)]; },
-        [&keys, &order](int i, int j) {
-            std::swap(keys[std::size_t(i - 1)], keys[std::size_t(j - 1)]);
-            std::swap(order[std::size_t(i - 1)], order[std::size_t(j - 1)]);
+        rows,
+        [&places](int i, int j) {
+            return places[std::size_t(i - 1)].key > places[std::size_t(j - 1)].key;
+        },
+        [&places](int i, int j) {
+            std::swap(places[std::size_t(i - 1)], places[std::size_t(j - 1)]);
         });
 
+    // places[p - 1].row is now the row that ends up at place p.
     std::vector<double> sorted(elements.size());
-    for (int place = 1; place <= rows; ++place) {
-        const auto from =
-            elements.begin() + std::ptrdiff_t(offset(1, order[std::size_t(place - 1)]));
-        std::copy(from, from + columns, sorted.begin() + std::ptrdiff_t(offset(1, place)));
-    }
+    auto to = sorted.begin();
+    for (const Place& place : places)
+        for (auto from = elements.begin() + std::ptrdiff_t(offset(1, place.row)),
+                  end = from + columns;
+             from != end; ++from)
+            *to++ = *from;
     elements = std::move(sorted);
 }

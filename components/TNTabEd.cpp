@@ -62,8 +62,10 @@ void TNTabEd::Clear()
 
 void TNTabEd::BeginUpdate()
 {
-    if (updateSuspensions++ == 0)
+    if (updateSuspensions++ == 0) {
         setUpdatesEnabled(false);
+        contents->holdAnnouncements();
+    }
 }
 
 void TNTabEd::EndUpdate()
@@ -72,6 +74,7 @@ void TNTabEd::EndUpdate()
         return;
     if (--updateSuspensions > 0)
         return;
+    contents->releaseAnnouncements();
     setUpdatesEnabled(true);
     // Painting at once, not merely scheduling it: a window whose first paint fell into the
     // suspension counts as wholly due already and would otherwise never ask for a paint again.

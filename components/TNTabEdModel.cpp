@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,10 +43,8 @@ void TNTabEdModel::clear()
         rowNames[row - 1] = defaultRowName(row);
     std::fill(values.begin(), values.end(), 0.0);
     std::fill(decimals.begin(), decimals.end(), DefaultDecimals);
-    if (columnCount() > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    if (rowCount() > 0)
-        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    announceTitles(Qt::Horizontal, 0, columnCount() - 1);
+    announceTitles(Qt::Vertical, 0, rowCount() - 1);
     announceAllCellsChanged();
 }
 
@@ -144,7 +143,7 @@ void TNTabEdModel::setColumnName(int column, const QString& name)
         return;
     columnNames[column - 1] = FirstCharacters(name, NameLength);
     const int section = firstDataModelColumn() + column - 1;
-    emit headerDataChanged(Qt::Horizontal, section, section);
+    announceTitles(Qt::Horizontal, section, section);
 }
 
 QString TNTabEdModel::rowName(int row) const
@@ -158,7 +157,7 @@ void TNTabEdModel::setRowName(int row, const QString& name)
         return;
     rowNames[row - 1] = FirstCharacters(name, NameLength);
     const int section = firstDataModelRow() + row - 1;
-    emit headerDataChanged(Qt::Vertical, section, section);
+    announceTitles(Qt::Vertical, section, section);
 }
 
 double TNTabEdModel::value(int column, int row) const
@@ -173,7 +172,7 @@ void TNTabEdModel::setValue(int column, int row, double newValue)
     values[slot(column, row)] = newValue;
     const QModelIndex cell =
         index(firstDataModelRow() + row - 1, firstDataModelColumn() + column - 1);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
+    announceCells(cell, cell);
 }
 
 int TNTabEdModel::columnDecimals(int column) const
@@ -189,8 +188,7 @@ void TNTabEdModel::setColumnDecimals(int column, int newDecimals)
     if (rows == 0)
         return;
     const int modelColumn = firstDataModelColumn() + column - 1;
-    emit dataChanged(index(firstDataModelRow(), modelColumn), index(rowCount() - 1, modelColumn),
-                     {Qt::DisplayRole});
+    announceCells(index(firstDataModelRow(), modelColumn), index(rowCount() - 1, modelColumn));
 }
 
 void TNTabEdModel::setNumberWidth(int characters)
@@ -250,8 +248,42 @@ Qt::ItemFlags TNTabEdModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+void TNTabEdModel::holdAnnouncements()
+{
+    held = true;
+}
+
+void TNTabEdModel::releaseAnnouncements()
+{
+    held = false;
+    if (std::exchange(columnTitlesChanged, false))
+        announceTitles(Qt::Horizontal, 0, columnCount() - 1);
+    if (std::exchange(rowTitlesChanged, false))
+        announceTitles(Qt::Vertical, 0, rowCount() - 1);
+    if (std::exchange(cellsChanged, false))
+        announceAllCellsChanged();
+}
+
+void TNTabEdModel::announceTitles(Qt::Orientation orientation, int first, int last)
+{
+    if (last < first)
+        return;
+    if (held)
+        (orientation == Qt::Horizontal ? columnTitlesChanged : rowTitlesChanged) = true;
+    else
+        emit headerDataChanged(orientation, first, last);
+}
+
+void TNTabEdModel::announceCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (held)
+        cellsChanged = true;
+    else
+        emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});
+}
+
 void TNTabEdModel::announceAllCellsChanged()
 {
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+        announceCells(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

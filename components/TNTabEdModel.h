@@ -53,6 +53,12 @@ public:
 
     QString cellText(int column, int row) const;
 
+    // While held, changed titles and values are not announced one by one but together, once,
+    // on release: a view told of each cell of a large table apart would lay out its headers
+    // again for every one of them. Rows and columns added or removed are announced at once.
+    void holdAnnouncements();
+    void releaseAnnouncements();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -70,6 +76,8 @@ private:
     }
     int firstDataModelRow() const { return attributeRow ? 1 : 0; }
     int firstDataModelColumn() const { return attributeColumn ? 1 : 0; }
+    void announceTitles(Qt::Orientation orientation, int first, int last);
+    void announceCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void announceAllCellsChanged();
 
     int rows = 0;
@@ -77,6 +85,10 @@ private:
     bool attributeRow = false;
     bool attributeColumn = false;
     int minimumWidth = 1;
+    bool held = false;
+    bool columnTitlesChanged = false;
+    bool rowTitlesChanged = false;
+    bool cellsChanged = false;
     std::vector<QString> columnNames;
     std::vector<QString> rowNames;
     std::vector<int> decimals;

@@ -1,6 +1,7 @@
 #include "TRChart.h"
 
 #include "BarFaces.h"
+#include "PixelFont.h"
 #include "TickLabels.h"
 
 #include <QFontDatabase>
@@ -35,10 +36,8 @@ QFont makeLabelFont()
     // Where MS Sans Serif is not installed, Arial (or a font of its metrics) is the nearest
     // stand-in; the generic sans-serif font that the system would pick is much wider.
     const QString labelFamily = QStringLiteral("MS Sans Serif");
-    QFont font(QFontDatabase::hasFamily(labelFamily) ? labelFamily : QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(LabelPixelSize);
-    return font;
+    return PixelFont(QFontDatabase::hasFamily(labelFamily) ? labelFamily : QStringLiteral("Arial"),
+                     LabelPixelSize);
 }
 
 } // namespace

@@ -12,6 +12,8 @@ public:
     int Count() const { return int(elements.size()); }
     // Keeps the first elements; new ones are 0. A size below 1 is refused.
     bool Resize(int count);
+    // Grows the list by one element holding value, in amortized constant time.
+    void Append(double value) { elements.push_back(value); }
     double GetElement(int index) const;
     void SetElement(int index, double value);
     void Fill(double value);

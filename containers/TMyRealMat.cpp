@@ -121,11 +121,16 @@ std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
 
 std::unique_ptr<TMyRealMat> TMyRealMat::Copy() const
 {
-    // An empty matrix is copied as a new empty one, so that its labels are kept as they are
-    // rather than fitted to the one-column storage of an empty matrix.
-    auto copy = empty ? std::make_unique<TMyRealMat>(0, 0, 0.0, title, *labels)
-                      : std::make_unique<TMyRealMat>(storage.NrOfColumns(), storage.NrOfRows(), 0.0,
-                                                     title, *labels);
+    // An empty matrix is copied as it stands, with its own copy of the labels as they are:
+    // going through SetNames would fit them to the one-column storage of an empty matrix, or
+    // let an empty label vector report itself three times, for a matrix that holds nothing.
+    if (empty) {
+        auto copy = std::make_unique<TMyRealMat>(*this);
+        copy->labels = labels->Copy();
+        return copy;
+    }
+    auto copy = std::make_unique<TMyRealMat>(storage.NrOfColumns(), storage.NrOfRows(), 0.0, title,
+                                             *labels);
     copy->storage = storage;
     return copy;
 }
@@ -170,8 +175,10 @@ void TMyRealMat::TNTabEdView(TNTabEd& table) const
     table.BeginUpdate();
     const int rows = GetListLength();
     const int columns = GetNrOfColumns();
-    table.SetNrOfRows(rows);
+    // Columns first: a table left wide by a vector would otherwise pass through a size of its
+    // many columns by the matrix's many rows.
     table.SetNrOfColumns(columns);
+    table.SetNrOfRows(rows);
     table.SetAttribRowVisible(false);
     table.SetAttribColVisible(false);
     for (int row = 1; row <= rows; ++row) {

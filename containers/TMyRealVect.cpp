@@ -38,16 +38,6 @@ void TMyRealVect::SetNames(StringVectPtr newLabels)
                        : std::make_shared<TMyStringVect>(0, QString(), QString(), QString());
 }
 
-void TMyRealVect::AddListItem(double value)
-{
-    if (empty) {
-        empty = false;
-    } else {
-        storage.Resize(storage.Count() + 1);
-    }
-    storage.SetElement(storage.Count(), value);
-}
-
 void TMyRealVect::DeleteListRange(int index, int count)
 {
     if (EmptyGuard(QStringLiteral("DeleteListRange")))

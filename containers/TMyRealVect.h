@@ -18,7 +18,17 @@ public:
     // labels the vector gets an empty label vector of its own.
     TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels);
 
-    void AddListItem(double value);
+    // Defined here, so that filling a vector value by value costs no more than a call-free
+    // append to the storage.
+    void AddListItem(double value)
+    {
+        if (empty) {
+            empty = false;
+            storage.SetElement(1, value);
+        } else {
+            storage.Append(value);
+        }
+    }
     // Removes count elements beginning at index (a negative count counts the same).
     void DeleteListRange(int index, int count);
     // A sorted copy, rising, by the comb sort; nullptr on an empty vector.

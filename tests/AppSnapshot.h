@@ -92,3 +92,17 @@ inline WindowView viewOf(const TfrmTable& form)
             viewOf(*form.NTabEdTabulka1),    viewOf(*form.NTabEdTabulka2),
             viewOf(*form.State().ChartWin1), viewOf(*form.State().ChartWin2)};
 }
+
+// What a user sees: contents of hidden areas do not count.
+inline WindowView visiblePart(WindowView view)
+{
+    if (!view.tableArea || !view.table2)
+        view.table2View = {};
+    if (!view.tableArea)
+        view.table1View = {};
+    if (!view.chartArea)
+        view.chart1View = {};
+    if (!view.chartArea || !view.chart2)
+        view.chart2View = {};
+    return view;
+}

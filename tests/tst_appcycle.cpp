@@ -250,20 +250,6 @@ void TestAppCycle::wholeCycleShowsEveryStep()
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
 
-// What a user sees: contents of hidden areas do not count.
-WindowView visiblePart(WindowView view)
-{
-    if (!view.tableArea || !view.table2)
-        view.table2View = {};
-    if (!view.tableArea)
-        view.table1View = {};
-    if (!view.chartArea)
-        view.chart1View = {};
-    if (!view.chartArea || !view.chart2)
-        view.chart2View = {};
-    return view;
-}
-
 void TestAppCycle::eighthPressEqualsTheFirst()
 {
     TfrmTable form{std::make_unique<SeededRandom>(7)};

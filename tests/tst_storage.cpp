@@ -4,6 +4,8 @@
 #include "TVector.h"
 
 #include <QTest>
+#include <array>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@ private slots:
     void matrixGuardsItsBounds();
     void matrixDeleteRowKeepsOrder();
     void matrixSortMovesWholeRowsLikeTheKeySort();
+    void matrixSortLandsRowsWhereWholeRowExchangesDo();
 };
 
 void TestStorage::combSortExchanges_data()
@@ -110,6 +113,10 @@ void TestStorage::vectorGuardsItsBounds()
     QVERIFY(vector.Resize(4));
     QCOMPARE(vector.GetElement(2), 7.5);
     QCOMPARE(vector.GetElement(4), 0.0);
+    vector.Append(6.5);
+    QCOMPARE(vector.Count(), 5);
+    QCOMPARE(vector.GetElement(5), 6.5);
+    QCOMPARE(vector.GetElement(2), 7.5);
     vector.Fill(2.5);
     QCOMPARE(vector.GetElement(4), 2.5);
     vector.Zero();
@@ -210,6 +217,39 @@ void TestStorage::matrixSortMovesWholeRowsLikeTheKeySort()
         QCOMPARE(matrix.GetElement(2, row), 100.0 + former);
         QCOMPARE(matrix.GetElement(3, row), keys[std::size_t(former - 1)]);
     }
+}
+
+void TestStorage::matrixSortLandsRowsWhereWholeRowExchangesDo()
+{
+    // Many rows and few distinct keys, so that the sort moves equal keys past each other again
+    // and again: each row must end where exchanging whole rows, as the comb sort goes, puts it.
+    constexpr int rows = 500;
+    using Row = std::array<double, 3>; // former row number, its negative, key
+    std::vector<Row> exchanged(rows);
+    std::mt19937 engine(7);
+    std::uniform_int_distribution<int> key(0, 20);
+    TMatrix matrix;
+    matrix.Resize(3, rows);
+    for (int row = 1; row <= rows; ++row) {
+        exchanged[std::size_t(row - 1)] = {double(row), -double(row), double(key(engine))};
+        for (int column = 1; column <= 3; ++column)
+            matrix.SetElement(column, row,
+                              exchanged[std::size_t(row - 1)][std::size_t(column - 1)]);
+    }
+    CombSort(
+        rows,
+        [&exchanged](int i, int j) {
+            return exchanged[std::size_t(i - 1)][2] > exchanged[std::size_t(j - 1)][2];
+        },
+        [&exchanged](int i, int j) {
+            std::swap(exchanged[std::size_t(i - 1)], exchanged[std::size_t(j - 1)]);
+        });
+
+    matrix.SortRowsBy(3);
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= 3; ++column)
+            QCOMPARE(matrix.GetElement(column, row),
+                     exchanged[std::size_t(row - 1)][std::size_t(column - 1)]);
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

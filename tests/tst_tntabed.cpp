@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <limits>
@@ -84,6 +85,7 @@ private slots:
     void userSelectsRangesButCannotEdit();
     void paintingWaitsForTheLastEndUpdate_data();
     void paintingWaitsForTheLastEndUpdate();
+    void changesWhileSuspendedAreAnnouncedTogether();
 };
 
 void TestTNTabEd::displayText_data()
@@ -534,6 +536,48 @@ void TestTNTabEd::paintingWaitsForTheLastEndUpdate()
     QVERIFY(!table.IsUpdating());
     QTRY_VERIFY(cells.count > 0);
     QTRY_VERIFY(titles.count > 0);
+}
+
+void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
+{
+    // Views hear of every change; of those made while painting is suspended, once, together,
+    // when it resumes. Told of each cell apart, a view of a large table took quadratic time.
+    TNTabEd table;
+    fill(table, 3, 4);
+    table.SetAttribColVisible(true); // the data then begin at the model's second column
+    QSignalSpy cells(table.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy titles(table.model(), &QAbstractItemModel::headerDataChanged);
+
+    table.BeginUpdate();
+    table.SetElem(2, 3, 7.5);
+    table.SetColumnDecimals(1, 2);
+    table.SetColName(3, QStringLiteral("S"));
+    table.SetRowName(4, QStringLiteral("R"));
+    QCOMPARE(cells.count(), 0);
+    QCOMPARE(titles.count(), 0);
+    table.EndUpdate();
+
+    QCOMPARE(cells.count(), 1);
+    const auto from = cells[0][0].value<QModelIndex>();
+    const auto to = cells[0][1].value<QModelIndex>();
+    const auto covers = [&from, &to](int modelRow, int modelColumn) {
+        return from.row() <= modelRow && modelRow <= to.row() && from.column() <= modelColumn &&
+               modelColumn <= to.column();
+    };
+    QVERIFY(covers(2, 2));                 // cell (2, 3)
+    QVERIFY(covers(0, 1) && covers(3, 1)); // column 1, whose decimals changed
+    // One announcement per orientation, each covering model section 3: column 3 comes after
+    // the attribute column, row 4 has none before it.
+    QCOMPARE(titles.count(), 2);
+    QVERIFY(titles[0][0].value<Qt::Orientation>() != titles[1][0].value<Qt::Orientation>());
+    for (const QList<QVariant>& announced : titles)
+        QVERIFY(announced[1].toInt() <= 3 && 3 <= announced[2].toInt());
+    QCOMPARE(table.model()->data(table.model()->index(2, 2)).toString(), QStringLiteral("7.500"));
+
+    // Outside a suspension each change is announced as it happens.
+    table.SetElem(1, 1, 2.0);
+    QCOMPARE(cells.count(), 2);
+    QCOMPARE(cells[1][0].value<QModelIndex>(), table.model()->index(0, 1));
 }
 
 QTEST_MAIN(TestTNTabEd)

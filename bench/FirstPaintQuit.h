@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <cstdio>
+
+// Ends the application once `window` has been painted for the first time, and says so with
+// the line "painted" on standard output, which the start-up timer waits for. Both happen in a
+// queued call, so the paint pass that began with the window, its children included, has
+// finished and reached the screen first.
+class FirstPaintQuit : public QObject
+{
+public:
+    explicit FirstPaintQuit(QWidget& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    std::fputs("painted\n", stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};

@@ -1,0 +1,64 @@
+// The six steps of one program, one press of Button3 each, with every message box closed at
+// once. A press is timed from the click until the window has handled everything the click set
+// off, its layout and repaint included, so the figure is what the user waits for a step.
+#include "AnsweringDialogBoxes.h"
+#include "FontSubstitutes.h"
+#include "TfrmTable.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+void pressAndSettle(TfrmTable& window)
+{
+    window.Button3->click();
+    QCoreApplication::processEvents();
+}
+
+// Each repetition times one press: a fresh window is brought to the step before (untimed),
+// then the step itself is pressed.
+void BM_Step(benchmark::State& state)
+{
+    const auto step = int(state.range(0));
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes answeredAtOnce(boxes);
+    for (auto _ : state) {
+        TfrmTable window;
+        window.show();
+        QCoreApplication::processEvents();
+        for (int earlier = 1; earlier < step; ++earlier)
+            pressAndSettle(window);
+
+        const auto start = std::chrono::steady_clock::now();
+        pressAndSettle(window);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+    }
+}
+BENCHMARK(BM_Step)
+    ->DenseRange(1, 6)
+    ->ArgName("step")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The steps paint as they would on a screen, under the offscreen platform plugin.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "AnsweringDialogBoxes.h"
+#include "AppSnapshot.h"
+#include "TestRandom.h"
+#include "Variant.h"
+
+#include <QFile>
+#include <QTest>
+#include <unistd.h>
+
+// A lecture's worth of clicking and far more: whole cycles of seven presses, boxes closed at
+// once. Steps 1 to 3 must show the same in every cycle, and the memory must settle.
+namespace {
+constexpr int cycles = 1000;
+constexpr int settledCycle = 100;
+
+long residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thousandCycles();
+};
+
+void TestSoak::thousandCycles()
+{
+    TfrmTable form{std::make_unique<SeededRandom>(1000)};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+
+    QList<WindowView> firstSteps;
+    long settled = 0;
+    qsizetype boxesShown = 0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        for (int press = 1; press <= 7; ++press) {
+            form.Button3Click();
+            // Between two clicks the event loop handles what the step posted (layout and
+            // repaint requests); without it they would pile up in the queue.
+            QCoreApplication::processEvents();
+            if (press > 3)
+                continue;
+            const WindowView view = visiblePart(viewOf(form));
+            if (cycle == 1)
+                firstSteps.append(view);
+            else if (view != firstSteps[press - 1])
+                QFAIL(qPrintable(
+                    QString("cycle %1, step %2 differs from cycle 1").arg(cycle).arg(press)));
+        }
+        // The double would otherwise keep every text it was shown, and grow with the cycles.
+        boxesShown += boxes.shown.size();
+        boxes.shown.clear();
+        if (cycle == settledCycle)
+            settled = residentBytes();
+    }
+    const long final = residentBytes();
+    qInfo("resident memory after cycle %d: %ld KiB, after cycle %d: %ld KiB", settledCycle,
+          settled / 1024, cycles, final / 1024);
+    QVERIFY(settled > 0);
+    QVERIFY2(final <= settled * 105 / 100, "resident memory grew by more than 5 %");
+    QCOMPARE(boxesShown, cycles * (Variant::withoutReplacement ? 3 : 2));
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"

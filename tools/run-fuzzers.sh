@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in their own build directory and runs each one over its
+# committed seed corpus for a bounded time (FUZZ_SECONDS, 30 by default). Inputs that reach new
+# code go to a scratch directory, never into the committed corpus. Fails on any crash, failed
+# check, sanitizer report or hang, keeping the input that caused it; prints how many inputs
+# each target tried.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${FUZZ_SECONDS:-30}
+targets=(fuzz_conversion fuzz_askinteger)
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DBRINDEL_FUZZ=ON >/dev/null
+cmake --build "$build_dir" --target "${targets[@]}"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+artifacts="$build_dir/fuzz-artifacts"
+mkdir -p "$artifacts"
+
+failed=0
+for target in "${targets[@]}"; do
+    options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
+        -artifact_prefix="$artifacts/$target-")
+    [[ -f "tests/fuzz/$target.dict" ]] && options+=(-dict="tests/fuzz/$target.dict")
+    mkdir -p "$scratch/$target"
+    log="$scratch/$target.log"
+    # libFuzzer adds new inputs to the first directory only: the scratch one.
+    if "$build_dir/tests/fuzz/$target" "${options[@]}" "$scratch/$target" \
+        "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+        result="passed"
+    else
+        result="FAILED (input kept in $artifacts)"
+        failed=1
+        tail -n 40 "$log"
+    fi
+    tried=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: $result, ${tried:-no} inputs tried (at most ${seconds} s)"
+done
+exit "$failed"

@@ -1,0 +1,23 @@
+#include "ReplayedDraws.h"
+
+#include <QtGlobal>
+#include <utility>
+
+ReplayedDraws::ReplayedDraws(std::vector<int> rows)
+    : rows(std::move(rows))
+{
+}
+
+void ReplayedDraws::Reseed()
+{
+    next = 0;
+}
+
+int ReplayedDraws::Below(int count)
+{
+    const int row = rows.at(next % rows.size());
+    ++next;
+    if (row < 1 || row > count)
+        qFatal("A replayed draw of row %d lies outside 1 … %d", row, count);
+    return row - 1;
+}

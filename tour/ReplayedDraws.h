@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <vector>
+
+// Draws that repeat a fixed list of row numbers from its start at every reseeding, so that the
+// tour's pictures come out the same at every run.
+class ReplayedDraws : public RandomSource
+{
+public:
+    // `rows` are 1-based row numbers, each within the count it will be drawn from.
+    explicit ReplayedDraws(std::vector<int> rows);
+
+    void Reseed() override;
+    int Below(int count) override;
+
+private:
+    std::vector<int> rows;
+    std::size_t next = 0;
+};

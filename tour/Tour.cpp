@@ -1,0 +1,57 @@
+#include "Tour.h"
+
+#include "ReplayedDraws.h"
+#include "TfrmTable.h"
+#include "TourDialogBoxes.h"
+#include "Variant.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <cstdio>
+
+namespace {
+const QString variantName = Variant::withoutReplacement ? QStringLiteral("w") : QStringLiteral("r");
+
+// The draws of the four tournaments, first contestant and three opponents each, chosen so that
+// the pictures show what each program teaches: in the first tournament an opponent beats the
+// first contestant; the winners of Brindel_w repeat row number 2 for three different
+// individuals; in Brindel_r one individual wins twice.
+const std::vector<int> tournamentDraws =
+    Variant::withoutReplacement ? std::vector<int>{3, 5, 2, 6, 4, 6, 2, 5, 5, 3, 6, 4, 4, 5, 4, 2}
+                                : std::vector<int>{3, 5, 2, 6, 7, 4, 8, 4, 2, 6, 8, 5, 8, 6, 1, 7};
+} // namespace
+
+Tour::Tour(const QDir& folder)
+    : folder(folder)
+{
+}
+
+bool Tour::Play()
+{
+    TfrmTable window(std::make_unique<ReplayedDraws>(tournamentDraws));
+    TourDialogBoxes boxes([this](QWidget& box) {
+        save(box, QStringLiteral("%1-step%2-box%3").arg(variantName).arg(step).arg(++boxOfStep));
+    });
+    ScopedDialogBoxes routed(boxes);
+
+    window.show();
+    save(window, QStringLiteral("%1-step0").arg(variantName));
+    for (step = 1; step <= 6; ++step) {
+        boxOfStep = 0;
+        window.Button3->click();
+        save(window, QStringLiteral("%1-step%2").arg(variantName).arg(step));
+    }
+    return allSaved;
+}
+
+void Tour::save(QWidget& widget, const QString& name)
+{
+    // Panels shown by a step are laid out by posted events; the picture waits for them.
+    QApplication::processEvents();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+        allSaved = false;
+    }
+}

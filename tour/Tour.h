@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+class QWidget;
+
+// One cycle of the demonstration played without a user: a picture of the main window at start
+// and after each of the six steps, and one of every message box, written as PNG files named
+// <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder.
+class Tour
+{
+public:
+    explicit Tour(const QDir& folder);
+
+    // False when a picture could not be written.
+    bool Play();
+
+private:
+    void save(QWidget& widget, const QString& name);
+
+    QDir folder;
+    int step = 0;
+    int boxOfStep = 0;
+    bool allSaved = true;
+};
