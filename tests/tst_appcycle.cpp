@@ -3,16 +3,13 @@
 #include "ScriptedDialogBoxes.h"
 #include "TPanel.h"
 #include "TestRandom.h"
-
+#include "Variant.h"
 #include <QLocale>
+
 #include <QTest>
 
 namespace {
-#ifdef BRINDEL_VARIANT_W
-constexpr bool withoutReplacement = true;
-#else
-constexpr bool withoutReplacement = false;
-#endif
+using Variant::withoutReplacement;
 
 using Rows = QList<QList<double>>;
 

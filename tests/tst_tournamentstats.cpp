@@ -1,6 +1,7 @@
 #include "AnsweringDialogBoxes.h"
 #include "TestRandom.h"
 #include "TfrmTable.h"
+#include "Variant.h"
 
 #include <QTest>
 #include <array>
@@ -11,11 +12,7 @@
 // possible draw gives. The generator has a fixed seed, so the test is deterministic; the
 // threshold is the chi-squared quantile at a significance of 0.001.
 namespace {
-#ifdef BRINDEL_VARIANT_W
-constexpr bool withoutReplacement = true;
-#else
-constexpr bool withoutReplacement = false;
-#endif
+using Variant::withoutReplacement;
 
 constexpr int populationSize = 8;
 constexpr int tournaments = 4;
