@@ -4,6 +4,7 @@
 #include "TPanel.h"
 #include "TestRandom.h"
 #include "Variant.h"
+
 #include <QLocale>
 
 #include <QTest>
