@@ -7,7 +7,6 @@
 #include "TRChart.h"
 #include "TfrmRChart.h"
 #include "TfrmTable.h"
-#include "VariantTexts.h"
 
 #include <QLabel>
 #include <array>
@@ -27,9 +26,8 @@ void TfrmTable::ShowInputPopulation()
 {
     pnlTabulkaNTabEd->show();
     pnlTabulka2NTabEd->hide();
-    lblPopis->setText(VariantTexts::InputDescription + IntegerText(state.m) +
-                      QStringLiteral("; mMp = ") + IntegerText(state.mMp) +
-                      QStringLiteral("; k = ") + IntegerText(state.k));
+    lblPopis->setText(variant.inputDescription + IntegerText(state.m) + QStringLiteral("; mMp = ") +
+                      IntegerText(state.mMp) + QStringLiteral("; k = ") + IntegerText(state.k));
 
     state.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
                                                      QStringLiteral("Rozhod. prom."));

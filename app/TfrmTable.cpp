@@ -6,10 +6,8 @@
 #include "TNTabEd.h"
 #include "TPanel.h"
 #include "TfrmRChart.h"
-#include "VariantTexts.h"
 
 #include "PixelFont.h"
-#include <QIcon>
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +29,13 @@ void fill(QWidget* owner, QWidget* child)
 }
 } // namespace
 
-TfrmTable::TfrmTable(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
+TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> randomSource,
+                     QWidget* parent)
     : QWidget(parent)
+    , variant(variant)
     , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
 {
+    TMyRealVect::SetHeaderColumnWidth(variant.vectorHeaderColumn);
     buildControls();
     FormCreate();
 }
@@ -44,7 +45,6 @@ TfrmTable::~TfrmTable() = default;
 void TfrmTable::buildControls()
 {
     setObjectName(QStringLiteral("frmTable"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -54,7 +54,7 @@ void TfrmTable::buildControls()
     auto* window = new AlignLayout(this);
 
     pnlPopisLabel = new TPanel(QStringLiteral("pnlPopisLabel"), this);
-    lblPopis = new QLabel(VariantTexts::InitialDescription, pnlPopisLabel);
+    lblPopis = new QLabel(variant.initialDescription, pnlPopisLabel);
     lblPopis->setObjectName(QStringLiteral("lblPopis"));
     lblPopis->setAlignment(Qt::AlignCenter);
     lblPopis->setWordWrap(true);
@@ -113,7 +113,7 @@ void TfrmTable::buildControls()
 
 void TfrmTable::FormCreate()
 {
-    setWindowTitle(VariantTexts::WindowTitle);
+    setWindowTitle(variant.windowTitle);
     state.StepNo = 1;
     pnlTabulkaNTabEd->hide();
     pnlGrafChart->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoState.h"
+#include "ProgramVariant.h"
 #include "RandomSource.h"
 
 #include <QWidget>
@@ -20,8 +21,10 @@ class TfrmTable : public QWidget
     Q_OBJECT
 
 public:
-    // The tournaments draw from `random`; by default a clock-seeded generator.
-    explicit TfrmTable(std::unique_ptr<RandomSource> random = {}, QWidget* parent = nullptr);
+    // The window of the program `variant`; the tournaments draw from `random`, by default a
+    // clock-seeded generator.
+    explicit TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> random = {},
+                       QWidget* parent = nullptr);
     ~TfrmTable() override;
 
     const DemoState& State() const { return state; }
@@ -71,6 +74,7 @@ private:
     static constexpr int BarAngle = 30;
     static constexpr double BarFactor = 1.0;
 
+    const ProgramVariant& variant;
     DemoState state;
     std::unique_ptr<RandomSource> random;
 };

@@ -7,17 +7,11 @@
 #include "TPanel.h"
 #include "TfrmRChart.h"
 #include "TfrmTable.h"
-#include "Variant.h"
-#include "VariantTexts.h"
 
 #include "DialogBoxes.h"
 
 #include <QLabel>
 #include <algorithm>
-
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-} // namespace
 
 int TfrmTable::DrawRow()
 {
@@ -37,13 +31,15 @@ void TfrmTable::RunTournaments()
 
     // Without replacement every winner leaves the population, so there can be no more
     // tournaments than rows, nor more contestants than rows left.
-    const int tournaments =
-        Variant::withoutReplacement ? std::min(state.XPop->GetListLength(), state.mMp) : state.mMp;
+    const int tournaments = variant.winnersLeavePopulation
+                                ? std::min(state.XPop->GetListLength(), state.mMp)
+                                : state.mMp;
     for (int t = 1; t <= tournaments; ++t) {
         const int firstContestant = DrawRow();
         int winner = firstContestant;
-        const int contestants =
-            Variant::withoutReplacement ? std::min(state.XPop->GetListLength(), state.k) : state.k;
+        const int contestants = variant.winnersLeavePopulation
+                                    ? std::min(state.XPop->GetListLength(), state.k)
+                                    : state.k;
         for (int j = 2; j <= contestants; ++j) {
             const int opponent = DrawRow();
             if (t == 1)
@@ -56,7 +52,7 @@ void TfrmTable::RunTournaments()
         }
         const auto winnerRow = state.XPop->GetListItem(winner);
         state.MatingPool->AddListItem(*winnerRow);
-        if constexpr (Variant::withoutReplacement)
+        if (variant.winnersLeavePopulation)
             state.XPop->DeleteListItem(winner);
         state.Winners->AddListItem(winner);
     }
@@ -65,20 +61,8 @@ void TfrmTable::RunTournaments()
     RelabelRows(state.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
     state.Winners->TNTabEdView(*NTabEdTabulka2);
     dialogBoxes().showMessage(QStringLiteral("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
-#ifdef BRINDEL_VARIANT_W
-    // Equal numbers in Winners can stand for different individuals: each counts the rows of
-    // the population as it was at its tournament.
-    dialogBoxes().showMessage(
-        QStringLiteral("Nenechte se mýlit tím, že se indexy jedinců mohou opakovat. Při první "
-                       "iteraci") +
-        crlf + QStringLiteral("byl odstraněn ") + IndexText(state.Winners->GetListItem(1)) +
-        QStringLiteral(". jedinec z populace XPop o ") + IndexText(state.m) +
-        QStringLiteral(" jedincích, v další iteraci ") + crlf + QStringLiteral("byl odstraněn ") +
-        IndexText(state.Winners->GetListItem(2)) +
-        QStringLiteral(". jedinec z populace XPop ze zbývajících ") + crlf +
-        IndexText(state.m - 1) +
-        QStringLiteral(" jedinců populace XPop (jeden jedinec byl odstraněn) atd. "));
-#endif
+    if (variant.winnersExplanation)
+        dialogBoxes().showMessage(variant.winnersExplanation(*state.Winners, state.m));
 }
 
 // The first tournament stops once its last opponent is drawn: the opponents appear in table 2
@@ -95,7 +79,7 @@ void TfrmTable::ShowFirstTournament(double firstContestant)
 
 void TfrmTable::ShowMatingPool()
 {
-    lblPopis->setText(VariantTexts::MatingPoolDescription);
+    lblPopis->setText(variant.matingPoolDescription);
     state.MatingPool->TNTabEdView(*NTabEdTabulka2);
     state.XPop->TNTabEdView(*NTabEdTabulka1);
 }

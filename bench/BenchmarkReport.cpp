@@ -168,11 +168,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
 
     const QHash<QString, double> containers = medians(QStringLiteral(CONTAINER_BENCH), Clock::Cpu);
-    const QHash<QString, double> stepsW = medians(QStringLiteral(STEP_BENCH_W), Clock::Wall);
-    const QHash<QString, double> stepsR = medians(QStringLiteral(STEP_BENCH_R), Clock::Wall);
+    const QHash<QString, double> steps = medians(QStringLiteral(STEP_BENCH), Clock::Wall);
     const QString emptyWidget = QStringLiteral(EMPTY_WIDGET_PROBE);
-    const QString probeW = QStringLiteral(STARTUP_PROBE_W);
-    const QString probeR = QStringLiteral(STARTUP_PROBE_R);
+    const QString probeW = QStringLiteral(STARTUP_PROBE " w");
+    const QString probeR = QStringLiteral(STARTUP_PROBE " r");
     const QHash<QString, Startup> started = startups({emptyWidget, probeW, probeR});
 
     const auto container = [&containers](const char* name) {
@@ -212,12 +211,13 @@ int main(int argc, char* argv[])
                              started[probe].megabytes, QStringLiteral("one empty QWidget"),
                              started[emptyWidget].megabytes, 1.25, megabytes));
     }
-    for (const auto& [program, steps] : {std::pair{QStringLiteral("Brindel_w"), &stepsW},
-                                         std::pair{QStringLiteral("Brindel_r"), &stepsR}})
+    for (const auto& [program, index] :
+         {std::pair{QStringLiteral("Brindel_w"), 0}, std::pair{QStringLiteral("Brindel_r"), 1}})
         for (int step = 1; step <= 6; ++step)
-            rows.append(
-                limitRow(program + QStringLiteral(" step %1, press until painted").arg(step),
-                         steps->value(QStringLiteral("BM_Step/step:%1").arg(step)), 16));
+            rows.append(limitRow(
+                program + QStringLiteral(" step %1, press until painted").arg(step),
+                steps.value(QStringLiteral("BM_Step/program:%1/step:%2").arg(index).arg(step)),
+                16));
 
     QTextStream(stdout)
         << "Containers: CPU time, median of 9 repetitions, in memory the process has already "

@@ -1,7 +1,9 @@
 // Brindel's start-up up to its first painted main window: the program entry as it stands,
-// except that the event loop ends once the main window has been painted.
+// except that the event loop ends once the main window has been painted. The argument names
+// the program, w or r.
+#include "BrindelApplication.h"
 #include "FirstPaintQuit.h"
-#include "FontSubstitutes.h"
+#include "ProgramVariant.h"
 #include "TfrmTable.h"
 
 #include <QApplication>
@@ -9,8 +11,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
-    TfrmTable frmTable;
+    PrepareApplication();
+    const bool withReplacement = QApplication::arguments().value(1) == QLatin1String("r");
+    TfrmTable frmTable(withReplacement ? TournamentSelect_r() : TournamentSelect_w());
     FirstPaintQuit quitWhenPainted(frmTable);
     frmTable.show();
     return application.exec();

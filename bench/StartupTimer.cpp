@@ -1,8 +1,8 @@
-// Starts each program given on the command line as a child process under the offscreen
-// platform plugin, round after round (the programs taking turns, so that they share whatever
-// the machine is doing), and prints per program one line: its path, the median wall time from
-// launch until the child writes the line "painted" (FirstPaintQuit.h), in nanoseconds, and the
-// median of the child's peak resident memory over its whole run, in kilobytes.
+// Starts each command given on the command line (a program's path, then its arguments) as a child
+// process under the offscreen platform plugin, round after round (the programs taking turns, so
+// that they share whatever the machine is doing), and prints per program one line: its path, the
+// median wall time from launch until the child writes the line "painted" (FirstPaintQuit.h), in
+// nanoseconds, and the median of the child's peak resident memory over its whole run, in kilobytes.
 //
 // It is deliberately free of Qt and small: the kernel counts the launcher's own peak resident
 // memory into a child's figure when the child replaces its image, so a large launcher would
@@ -57,9 +57,28 @@ bool awaitPainted(int output)
     return false;
 }
 
-Launch launch(const std::string& program, const std::vector<std::string>& environment)
+// A command line of words parted by blanks: the program's path, then its arguments.
+std::vector<std::string> wordsOf(const std::string& command)
 {
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < command.size()) {
+        const std::size_t end = std::min(command.find(' ', start), command.size());
+        if (end > start)
+            words.push_back(command.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+Launch launch(const std::string& command, const std::vector<std::string>& environment)
+{
+    std::vector<std::string> words = wordsOf(command);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::string& program = words.front();
     std::vector<char*> variables;
     for (const std::string& variable : environment)
         variables.push_back(const_cast<char*>(variable.c_str()));
@@ -112,7 +131,7 @@ template <typename T> T median(std::vector<T> values)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <rounds> <program>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <rounds> <\"program [argument...]\">...\n", argv[0]);
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));

@@ -1,8 +1,9 @@
-// The six steps of one program, one press of Button3 each, with every message box closed at
+// The six steps of both programs, one press of Button3 each, with every message box closed at
 // once. A press is timed from the click until the window has handled everything the click set
 // off, its layout and repaint included, so the figure is what the user waits for a step.
 #include "AnsweringDialogBoxes.h"
-#include "FontSubstitutes.h"
+#include "BrindelApplication.h"
+#include "ProgramVariant.h"
 #include "TfrmTable.h"
 
 #include <QApplication>
@@ -22,11 +23,13 @@ void pressAndSettle(TfrmTable& window)
 // then the step itself is pressed.
 void BM_Step(benchmark::State& state)
 {
-    const auto step = int(state.range(0));
+    const ProgramVariant& program =
+        state.range(0) == 0 ? TournamentSelect_w() : TournamentSelect_r();
+    const auto step = int(state.range(1));
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes answeredAtOnce(boxes);
     for (auto _ : state) {
-        TfrmTable window;
+        TfrmTable window(program);
         window.show();
         QCoreApplication::processEvents();
         for (int earlier = 1; earlier < step; ++earlier)
@@ -39,8 +42,8 @@ void BM_Step(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Step)
-    ->DenseRange(1, 6)
-    ->ArgName("step")
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(1, 6, 1)})
+    ->ArgNames({"program", "step"})
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(31)
@@ -54,7 +57,7 @@ int main(int argc, char* argv[])
     // The steps paint as they would on a screen, under the offscreen platform plugin.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
+    PrepareApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,19 +3,23 @@
 #include "DialogBoxes.h"
 #include "TNTabEd.h"
 #include "TextLength.h"
-#include "Variant.h"
 #include "VectorPrompts.h"
 
 #include <limits>
 
 namespace {
-// The header column fits the title; the two programs size it differently.
+TMyRealVect::HeaderColumnWidth headerColumnRule;
+
 int headerColumnWidth(const QString& title)
 {
-    const int characters = CharacterCount(title);
-    return Variant::withoutReplacement ? 8 * characters + 5 : 7 * characters;
+    return headerColumnRule.perCharacter * CharacterCount(title) + headerColumnRule.extra;
 }
 } // namespace
+
+void TMyRealVect::SetHeaderColumnWidth(HeaderColumnWidth width)
+{
+    headerColumnRule = width;
+}
 
 TMyRealVect::TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels)
 {

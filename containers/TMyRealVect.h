@@ -48,6 +48,15 @@ public:
     // One row headed by the title, a column per element, labelled when the labels fit.
     void TNTabEdView(TNTabEd& table) const;
 
+    // How wide the header column of every vector's table is: `perCharacter` pixels for each
+    // character of the title plus `extra`. The programs differ here, so each sets its own.
+    struct HeaderColumnWidth
+    {
+        int perCharacter = 7;
+        int extra = 0;
+    };
+    static void SetHeaderColumnWidth(HeaderColumnWidth width);
+
     void CheckIndex(int& index) const;
     // Shows the message for an operation that an empty vector refuses; true when it did.
     bool EmptyGuard(const QString& operationName) const;

@@ -1,16 +1,15 @@
 #include "AnsweringDialogBoxes.h"
 #include "AppSnapshot.h"
+#include "BrindelTestMain.h"
 #include "ScriptedDialogBoxes.h"
 #include "TPanel.h"
 #include "TestRandom.h"
-#include "Variant.h"
 
 #include <QLocale>
 
 #include <QTest>
 
 namespace {
-using Variant::withoutReplacement;
 
 using Rows = QList<QList<double>>;
 
@@ -76,11 +75,26 @@ const QString poolCaption = QStringLiteral(
     "Graf fitness funkce - průměrná hodnota fitness všech jedinců populace k páření=");
 
 // What the scripted draws select.
-const Rows matingPool = withoutReplacement ? Rows{{2, 2}, {5, 3}, {5, 2}, {9, 3}}
-                                           : Rows{{2, 2}, {5, 2}, {2, 3}, {5, 3}};
-const Rows populationLeft =
-    withoutReplacement ? Rows{{2, 3}, {8, 2}, {4, 6}, {6, 8}} : sortedPopulation;
-const QString poolMean = withoutReplacement ? QStringLiteral("7,75") : QStringLiteral("6");
+bool withoutReplacement()
+{
+    return TestedWithoutReplacement();
+}
+
+Rows matingPool()
+{
+    return withoutReplacement() ? Rows{{2, 2}, {5, 3}, {5, 2}, {9, 3}}
+                                : Rows{{2, 2}, {5, 2}, {2, 3}, {5, 3}};
+}
+
+Rows populationLeft()
+{
+    return withoutReplacement() ? Rows{{2, 3}, {8, 2}, {4, 6}, {6, 8}} : sortedPopulation;
+}
+
+QString poolMean()
+{
+    return withoutReplacement() ? QStringLiteral("7,75") : QStringLiteral("6");
+}
 
 const QString firstTournamentMessage =
     QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: 4, a indexy jeho soupeřů "
@@ -116,16 +130,16 @@ void TestAppCycle::initTestCase()
 
 void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
 {
-    TfrmTable form(std::make_unique<ScriptedRandom>(std::initializer_list<int>{}));
+    TfrmTable form(TestedProgram(), std::make_unique<ScriptedRandom>(std::initializer_list<int>{}));
     const WindowView view = viewOf(form);
     QCOMPARE(form.windowTitle(),
-             withoutReplacement
+             withoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - bez substituce - Turnajová "
                            "selekce")
                  : QString("Algoritmus selekce - TournamentSelect_r - se substitucí - Turnajová "
                            "selekce"));
     QCOMPARE(view.description,
-             withoutReplacement
+             withoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - Turnajová selekce  - bez "
                            "substituce - stiskni tlačítko přehrát.")
                  : QString("Algoritmus selekce - TournamentSelect_r - Turnajová selekce  - se "
@@ -145,7 +159,7 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
 void TestAppCycle::wholeCycleShowsEveryStep()
 {
     auto* draws = new ScriptedRandom(tournamentDraws);
-    TfrmTable form{std::unique_ptr<RandomSource>(draws)};
+    TfrmTable form{TestedProgram(), std::unique_ptr<RandomSource>(draws)};
     ScriptedDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -155,7 +169,7 @@ void TestAppCycle::wholeCycleShowsEveryStep()
     QCOMPARE(view.description,
              QString("Vstupy algoritmu \"TournamentSelect_%1\" => Vstupní populace XPop (viz "
                      "tabulka 1); m = 8; mMp = 4; k = 4")
-                 .arg(withoutReplacement ? "w" : "r"));
+                 .arg(withoutReplacement() ? "w" : "r"));
     QCOMPARE(view.caption, QString("Další krok"));
     QVERIFY(view.tableArea && !view.table2 && !view.chartArea);
     QCOMPARE(view.table1View, matrixTable(inputPopulation, "jedinec"));
@@ -199,7 +213,7 @@ void TestAppCycle::wholeCycleShowsEveryStep()
                  QString("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
         QCOMPARE(open.table2View, winners);
     });
-    if (withoutReplacement)
+    if (withoutReplacement())
         boxes.expectMessage(explanation, [&] { QCOMPARE(viewOf(form).table2View, winners); });
     form.Button3Click();
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
@@ -216,23 +230,23 @@ void TestAppCycle::wholeCycleShowsEveryStep()
     form.Button3Click();
     view = viewOf(form);
     QCOMPARE(view.description,
-             withoutReplacement
+             withoutReplacement()
                  ? QString("Vítězové zápasů vybraní z počáteční populace do populace k páření - "
                            "jedinci se neopakují;(algoritmus - řádek 10)")
                  : QString("Vítězové zápasů vybraní z počáteční populace do populace k "
                            "páření;(algoritmus - řádek 10)"));
     QVERIFY(view.tableArea && view.table2 && view.chartArea && !view.chart2);
-    QCOMPARE(view.table2View, matrixTable(matingPool, "jedinec k páření"));
-    QCOMPARE(view.table1View, matrixTable(populationLeft, "jedinec"));
+    QCOMPARE(view.table2View, matrixTable(matingPool(), "jedinec k páření"));
+    QCOMPARE(view.table1View, matrixTable(populationLeft(), "jedinec"));
 
     // Step 6: the fitness of the mating pool; the upper chart stays as it was.
     form.Button3Click();
     view = viewOf(form);
     QCOMPARE(view.description, QString("Fitness hodnoty prvku populace k páření"));
     QVERIFY(view.tableArea && view.table2 && view.chartArea && view.chart2);
-    QCOMPARE(view.chart2View, fitnessChart(poolCaption + poolMean, matingPool));
+    QCOMPARE(view.chart2View, fitnessChart(poolCaption + poolMean(), matingPool()));
     QCOMPARE(view.table2View,
-             vectorTable("Hodnoty fitness funkce", fitnessOf(matingPool), ".jedinec"));
+             vectorTable("Hodnoty fitness funkce", fitnessOf(matingPool()), ".jedinec"));
     QCOMPARE(view.chart1View, populationChart);
     QCOMPARE(form.State().IndexVect->GetListLength(), 4);
     QCOMPARE(form.State().IndexVect->GetListItem(4), 4.0);
@@ -250,7 +264,7 @@ void TestAppCycle::wholeCycleShowsEveryStep()
 
 void TestAppCycle::eighthPressEqualsTheFirst()
 {
-    TfrmTable form{std::make_unique<SeededRandom>(7)};
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -265,32 +279,33 @@ void TestAppCycle::eighthPressEqualsTheFirst()
         QCOMPARE(visiblePart(viewOf(form)), firstCycle[press - 1]);
     }
     QCOMPARE(form.State().XPop->GetListLength(), 8);
-    QCOMPARE(boxes.shown.size(), withoutReplacement ? 3 : 2);
+    QCOMPARE(boxes.shown.size(), withoutReplacement() ? 3 : 2);
 }
 
 void TestAppCycle::everyTournamentWonByTheFirstRow()
 {
     auto* draws = new ScriptedRandom({5, 1, 8, 2, 1, 7, 7, 3, 2, 5, 1, 4, 3, 5, 1, 2});
-    TfrmTable form{std::unique_ptr<RandomSource>(draws)};
+    TfrmTable form{TestedProgram(), std::unique_ptr<RandomSource>(draws)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 6; ++press)
         form.Button3Click();
     QVERIFY2(draws->problems.isEmpty(), qPrintable(draws->problems.join('\n')));
 
-    QCOMPARE(viewOf(*form.NTabEdTabulka2),
-             vectorTable("Hodnoty fitness funkce",
-                         withoutReplacement ? QList<double>{4, 5, 7, 8} : QList<double>{4, 4, 4, 4},
-                         ".jedinec"));
+    QCOMPARE(
+        viewOf(*form.NTabEdTabulka2),
+        vectorTable("Hodnoty fitness funkce",
+                    withoutReplacement() ? QList<double>{4, 5, 7, 8} : QList<double>{4, 4, 4, 4},
+                    ".jedinec"));
     QCOMPARE(form.State().ChartWin2->Label1->text(),
-             poolCaption + (withoutReplacement ? QString("6") : QString("4")));
+             poolCaption + (withoutReplacement() ? QString("6") : QString("4")));
     QCOMPARE(
         viewOf(*form.NTabEdTabulka1),
-        matrixTable(withoutReplacement ? Rows{{8, 2}, {4, 6}, {9, 3}, {6, 8}} : sortedPopulation,
+        matrixTable(withoutReplacement() ? Rows{{8, 2}, {4, 6}, {9, 3}, {6, 8}} : sortedPopulation,
                     "jedinec"));
     for (int tournament = 1; tournament <= 4; ++tournament)
         QCOMPARE(form.State().Winners->GetListItem(tournament), 1.0);
-    if (withoutReplacement) {
+    if (withoutReplacement()) {
         QCOMPARE(boxes.shown.size(), 3);
         QVERIFY(
             boxes.shown[2].contains("\r\nbyl odstraněn 1. jedinec z populace XPop o 8 jedincích"));
@@ -316,7 +331,7 @@ void TestAppCycle::numberTextsFollowTheRegionalSettings()
 
     const QLocale previous;
     QLocale::setDefault(locale);
-    TfrmTable form{std::make_unique<SeededRandom>(1)};
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
     form.Button3Click();
     form.Button3Click();
     QLocale::setDefault(previous);
@@ -328,7 +343,7 @@ void TestAppCycle::numberTextsFollowTheRegionalSettings()
 
 void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
 {
-    TfrmTable form{std::make_unique<SeededRandom>(1)};
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Button3Click(); // tables shown, table 2 and the charts hidden
@@ -377,5 +392,5 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
     QCOMPARE(form.pnlTabulka1NTabEd->height(), 254);
 }
 
-QTEST_MAIN(TestAppCycle)
+BRINDEL_PROGRAM_TEST_MAIN(TestAppCycle)
 #include "tst_appcycle.moc"

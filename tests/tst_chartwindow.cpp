@@ -1,3 +1,4 @@
+#include "BrindelTestMain.h"
 #include "ChartGeometry.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
@@ -471,5 +472,5 @@ void TestChartWindow::cursorLeavingThePlotArea()
     QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(TestChartWindow)
+BRINDEL_WIDGET_TEST_MAIN(TestChartWindow)
 #include "tst_chartwindow.moc"

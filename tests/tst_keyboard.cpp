@@ -1,6 +1,6 @@
+#include "BrindelTestMain.h"
 #include "QtDialogBoxes.h"
 #include "TfrmTable.h"
-#include "Variant.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,7 +93,7 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     QFETCH(int, buttonKey);
     QFETCH(int, boxKey);
 
-    TfrmTable window;
+    TfrmTable window(TournamentSelect_w());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.Button3);
@@ -109,7 +109,7 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), window.Button3);
-        const int boxesSoFar = press < 4 ? 0 : (Variant::withoutReplacement ? 3 : 2);
+        const int boxesSoFar = press < 4 ? 0 : 3;
         QCOMPARE(user.seen.size(), boxesSoFar);
     }
 
@@ -172,5 +172,5 @@ void TestKeyboard::enterAnswersEveryKindOfBox()
     QCOMPARE(given, answer);
 }
 
-QTEST_MAIN(TestKeyboard)
+BRINDEL_WIDGET_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

@@ -1,3 +1,4 @@
+#include "BrindelTestMain.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealMat.h"
 #include "TNTabEd.h"
@@ -342,5 +343,5 @@ void TestRealMat::tableViewShowsEveryRow()
     QCOMPARE(table.HeaderColumnWidth(), 117);
 }
 
-QTEST_MAIN(TestRealMat)
+BRINDEL_WIDGET_TEST_MAIN(TestRealMat)
 #include "tst_realmat.moc"

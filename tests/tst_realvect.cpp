@@ -1,9 +1,13 @@
+#include "BrindelTestMain.h"
+#include "ProgramVariant.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
 #include "TNTabEd.h"
 
 #include <QTest>
 #include <vector>
+
+Q_DECLARE_METATYPE(TMyRealVect::HeaderColumnWidth)
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -53,6 +57,7 @@ private slots:
     void sortAKeepsTheOriginalAndOrdersTheCopy();
     void copySharesTheLabels();
     void labelsAreSharedAndOutliveTheirCreator();
+    void tableViewShowsOneLabelledRow_data();
     void tableViewShowsOneLabelledRow();
     void tableViewKeepsDefaultHeadersWhenLabelsDoNotFit();
     void tableViewOfEmptyVectorLeavesTheTable();
@@ -208,8 +213,25 @@ void TestRealVect::labelsAreSharedAndOutliveTheirCreator()
     QCOMPARE(label, QString("1.soupeř"));
 }
 
+// Each program sizes the header column by its own rule: Brindel_w 8 × characters + 5 pixels,
+// Brindel_r 7 × characters.
+void TestRealVect::tableViewShowsOneLabelledRow_data()
+{
+    QTest::addColumn<TMyRealVect::HeaderColumnWidth>("rule");
+    QTest::addColumn<int>("fitnessHeaderWidth");
+    QTest::addColumn<int>("winnersHeaderWidth");
+
+    QTest::newRow("Brindel_w") << TournamentSelect_w().vectorHeaderColumn << 181 << 69;
+    QTest::newRow("Brindel_r") << TournamentSelect_r().vectorHeaderColumn << 154 << 56;
+}
+
 void TestRealVect::tableViewShowsOneLabelledRow()
 {
+    QFETCH(TMyRealVect::HeaderColumnWidth, rule);
+    QFETCH(int, fitnessHeaderWidth);
+    QFETCH(int, winnersHeaderWidth);
+    TMyRealVect::SetHeaderColumnWidth(rule);
+
     QStringList names;
     for (int i = 1; i <= 8; ++i)
         names.append(QString::number(i) + ".jedinec");
@@ -226,22 +248,14 @@ void TestRealVect::tableViewShowsOneLabelledRow()
     QCOMPARE(table.CellText(8, 1), QString("7.000"));
     QVERIFY(!table.AttribRowVisible());
     QVERIFY(!table.AttribColVisible());
-#ifdef BRINDEL_VARIANT_W
-    QCOMPARE(table.HeaderColumnWidth(), 181);
-#else
-    QCOMPARE(table.HeaderColumnWidth(), 154);
-#endif
+    QCOMPARE(table.HeaderColumnWidth(), fitnessHeaderWidth);
 
     TMyRealVect winners(0, 0.0, "Vítězové", labelsOf({"1.jedinec"}));
     winners.AddListItem(2);
     winners.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 1);
     QCOMPARE(table.ColName(1), QString("1.jedinec"));
-#ifdef BRINDEL_VARIANT_W
-    QCOMPARE(table.HeaderColumnWidth(), 69);
-#else
-    QCOMPARE(table.HeaderColumnWidth(), 56);
-#endif
+    QCOMPARE(table.HeaderColumnWidth(), winnersHeaderWidth);
 }
 
 void TestRealVect::tableViewKeepsDefaultHeadersWhenLabelsDoNotFit()
@@ -268,5 +282,5 @@ void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
 
-QTEST_MAIN(TestRealVect)
+BRINDEL_WIDGET_TEST_MAIN(TestRealVect)
 #include "tst_realvect.moc"

@@ -1,7 +1,7 @@
 #include "AnsweringDialogBoxes.h"
 #include "AppSnapshot.h"
+#include "BrindelTestMain.h"
 #include "TestRandom.h"
-#include "Variant.h"
 
 #include <QFile>
 #include <QTest>
@@ -33,7 +33,7 @@ private slots:
 
 void TestSoak::thousandCycles()
 {
-    TfrmTable form{std::make_unique<SeededRandom>(1000)};
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1000)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -66,8 +66,8 @@ void TestSoak::thousandCycles()
           settled / 1024, cycles, final / 1024);
     QVERIFY(settled > 0);
     QVERIFY2(final <= settled * 105 / 100, "resident memory grew by more than 5 %");
-    QCOMPARE(boxesShown, cycles * (Variant::withoutReplacement ? 3 : 2));
+    QCOMPARE(boxesShown, cycles * (TestedWithoutReplacement() ? 3 : 2));
 }
 
-QTEST_MAIN(TestSoak)
+BRINDEL_PROGRAM_TEST_MAIN(TestSoak)
 #include "tst_soak.moc"

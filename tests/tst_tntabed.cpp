@@ -1,3 +1,4 @@
+#include "BrindelTestMain.h"
 #include "TNTabEd.h"
 
 #include <QHeaderView>
@@ -580,5 +581,5 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
     QCOMPARE(cells[1][0].value<QModelIndex>(), table.model()->index(0, 1));
 }
 
-QTEST_MAIN(TestTNTabEd)
+BRINDEL_WIDGET_TEST_MAIN(TestTNTabEd)
 #include "tst_tntabed.moc"

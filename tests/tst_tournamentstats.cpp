@@ -1,7 +1,7 @@
 #include "AnsweringDialogBoxes.h"
+#include "BrindelTestMain.h"
 #include "TestRandom.h"
 #include "TfrmTable.h"
-#include "Variant.h"
 
 #include <QTest>
 #include <array>
@@ -12,7 +12,10 @@
 // possible draw gives. The generator has a fixed seed, so the test is deterministic; the
 // threshold is the chi-squared quantile at a significance of 0.001.
 namespace {
-using Variant::withoutReplacement;
+bool withoutReplacement()
+{
+    return TestedWithoutReplacement();
+}
 
 constexpr int populationSize = 8;
 constexpr int tournaments = 4;
@@ -61,7 +64,7 @@ std::array<Distribution, tournaments> expectedWinners()
             const double p = probability * smallestDraw(n, row);
             expected[std::size_t(tournament)][std::size_t(remaining[std::size_t(row - 1)])] += p;
             std::vector<int> left = remaining;
-            if (withoutReplacement)
+            if (withoutReplacement())
                 left.erase(left.begin() + row - 1);
             self(self, left, tournament + 1, p);
         }
@@ -125,13 +128,13 @@ void TestTournamentStats::enumeratedLawIsADistribution()
     for (int i = 1; i <= populationSize; ++i)
         QVERIFY(std::abs(expected[0][std::size_t(i - 1)] -
                          (std::pow(9 - i, 4) - std::pow(8 - i, 4)) / 4096.0) < 1e-15);
-    if (!withoutReplacement)
+    if (!withoutReplacement())
         QCOMPARE(expected[3], expected[0]);
 }
 
 void TestTournamentStats::winnersFollowTheEnumeratedLaw()
 {
-    TfrmTable form{std::make_unique<SeededRandom>(20261215)};
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(20261215)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -162,5 +165,5 @@ void TestTournamentStats::winnersFollowTheEnumeratedLaw()
     }
 }
 
-QTEST_MAIN(TestTournamentStats)
+BRINDEL_PROGRAM_TEST_MAIN(TestTournamentStats)
 #include "tst_tournamentstats.moc"

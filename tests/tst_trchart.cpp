@@ -1,4 +1,5 @@
 #include "BarFaces.h"
+#include "BrindelTestMain.h"
 #include "ChartAxis.h"
 #include "ChartGeometry.h"
 #include "TRChart.h"
@@ -743,5 +744,5 @@ void TestTRChart::degenerateRangesPaint()
     QCOMPARE(pixel(rendered(chart), front.center().x(), front.center().y()), QColor(Qt::blue));
 }
 
-QTEST_MAIN(TestTRChart)
+BRINDEL_WIDGET_TEST_MAIN(TestTRChart)
 #include "tst_trchart.moc"

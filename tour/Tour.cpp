@@ -3,7 +3,6 @@
 #include "ReplayedDraws.h"
 #include "TfrmTable.h"
 #include "TourDialogBoxes.h"
-#include "Variant.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -11,36 +10,38 @@
 #include <cstdio>
 
 namespace {
-const QString variantName = Variant::withoutReplacement ? QStringLiteral("w") : QStringLiteral("r");
-
 // The draws of the four tournaments, first contestant and three opponents each, chosen so that
 // the pictures show what each program teaches: in the first tournament an opponent beats the
 // first contestant; the winners of Brindel_w repeat row number 2 for three different
 // individuals; in Brindel_r one individual wins twice.
-const std::vector<int> tournamentDraws =
-    Variant::withoutReplacement ? std::vector<int>{3, 5, 2, 6, 4, 6, 2, 5, 5, 3, 6, 4, 4, 5, 4, 2}
-                                : std::vector<int>{3, 5, 2, 6, 7, 4, 8, 4, 2, 6, 8, 5, 8, 6, 1, 7};
+std::vector<int> tournamentDraws(const ProgramVariant& variant)
+{
+    if (variant.winnersLeavePopulation)
+        return {3, 5, 2, 6, 4, 6, 2, 5, 5, 3, 6, 4, 4, 5, 4, 2};
+    return {3, 5, 2, 6, 7, 4, 8, 4, 2, 6, 8, 5, 8, 6, 1, 7};
+}
 } // namespace
 
-Tour::Tour(const QDir& folder)
+Tour::Tour(const QDir& folder, const ProgramVariant& variant)
     : folder(folder)
+    , variant(variant)
 {
 }
 
 bool Tour::Play()
 {
-    TfrmTable window(std::make_unique<ReplayedDraws>(tournamentDraws));
+    TfrmTable window(variant, std::make_unique<ReplayedDraws>(tournamentDraws(variant)));
     TourDialogBoxes boxes([this](QWidget& box) {
-        save(box, QStringLiteral("%1-step%2-box%3").arg(variantName).arg(step).arg(++boxOfStep));
+        save(box, QStringLiteral("%1-step%2-box%3").arg(variant.name).arg(step).arg(++boxOfStep));
     });
     ScopedDialogBoxes routed(boxes);
 
     window.show();
-    save(window, QStringLiteral("%1-step0").arg(variantName));
+    save(window, QStringLiteral("%1-step0").arg(variant.name));
     for (step = 1; step <= 6; ++step) {
         boxOfStep = 0;
         window.Button3->click();
-        save(window, QStringLiteral("%1-step%2").arg(variantName).arg(step));
+        save(window, QStringLiteral("%1-step%2").arg(variant.name).arg(step));
     }
     return allSaved;
 }

@@ -4,14 +4,15 @@
 #include <QString>
 
 class QWidget;
+struct ProgramVariant;
 
-// One cycle of the demonstration played without a user: a picture of the main window at start
-// and after each of the six steps, and one of every message box, written as PNG files named
+// One cycle of a program's demonstration played without a user: a picture of the main window at
+// start and after each of the six steps, and one of every message box, written as PNG files named
 // <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder.
 class Tour
 {
 public:
-    explicit Tour(const QDir& folder);
+    Tour(const QDir& folder, const ProgramVariant& variant);
 
     // False when a picture could not be written.
     bool Play();
@@ -20,6 +21,7 @@ private:
     void save(QWidget& widget, const QString& name);
 
     QDir folder;
+    const ProgramVariant& variant;
     int step = 0;
     int boxOfStep = 0;
     bool allSaved = true;

@@ -1,4 +1,5 @@
-#include "FontSubstitutes.h"
+#include "BrindelApplication.h"
+#include "ProgramVariant.h"
 #include "Tour.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     }
     // Numbers as a Czech classroom sees them: 7,5, not 7.5.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    InstallFontSubstitutes();
-    return Tour(folder).Play() ? 0 : 1;
+    PrepareApplication();
+    bool allSaved = true;
+    for (const ProgramVariant* variant : {&TournamentSelect_w(), &TournamentSelect_r()})
+        allSaved = Tour(folder, *variant).Play() && allSaved;
+    return allSaved ? 0 : 1;
 }

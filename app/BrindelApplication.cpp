@@ -1,0 +1,22 @@
+#include "BrindelApplication.h"
+
+#include "FontSubstitutes.h"
+#include "TfrmTable.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void PrepareApplication()
+{
+    InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
+}
+
+int RunBrindel(int argc, char* argv[], const ProgramVariant& variant)
+{
+    QApplication application(argc, argv);
+    PrepareApplication();
+    TfrmTable frmTable(variant);
+    frmTable.show();
+    return application.exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BrindelApplication.h"
+#include "ProgramVariant.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Widget tests start the application as the programs do, so that they draw with the same fonts.
+#define BRINDEL_WIDGET_TEST_MAIN(TestObject)                                                       \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QApplication application(argc, argv);                                                      \
+        PrepareApplication();                                                                      \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// The program a test of the main window is running for; BRINDEL_PROGRAM_TEST_MAIN runs the
+// whole test once for Brindel_w and once for Brindel_r.
+inline const ProgramVariant* testedProgram = nullptr;
+
+inline const ProgramVariant& TestedProgram()
+{
+    return *testedProgram;
+}
+
+inline bool TestedWithoutReplacement()
+{
+    return testedProgram->winnersLeavePopulation;
+}
+
+#define BRINDEL_PROGRAM_TEST_MAIN(TestObject)                                                      \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        QApplication application(argc, argv);                                                      \
+        PrepareApplication();                                                                      \
+        int failures = 0;                                                                          \
+        for (const ProgramVariant* program : {&TournamentSelect_w(), &TournamentSelect_r()}) {     \
+            testedProgram = program;                                                               \
+            TestObject test;                                                                       \
+            failures += QTest::qExec(&test, argc, argv);                                           \
+        }                                                                                          \
+        return failures;                                                                           \
+    }
