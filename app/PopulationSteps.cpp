@@ -1,6 +1,7 @@
 // Steps 1 to 3 of the demonstration: the input population, its fitness, and the population
 // sorted by rising fitness.
 
+#include "FitnessSummary.h"
 #include "NumberText.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
@@ -10,16 +11,11 @@
 
 #include <QLabel>
 #include <array>
-#include <bit>
 
 namespace {
 // The fixed input population, one (X1, X2) per individual.
 constexpr std::array<std::array<double, 2>, 8> inputPopulation{
     {{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}}};
-
-// Start values of the running extremes: ±1.79769313486232 × 10^307, bit for bit.
-const double fitnessMinStart = std::bit_cast<double>(0x7FB99999999999AAull);
-const double fitnessMaxStart = std::bit_cast<double>(0xFFB99999999999AAull);
 } // namespace
 
 void TfrmTable::ShowInputPopulation()
@@ -71,39 +67,34 @@ void TfrmTable::SortPopulation()
 // The fitness of every row of the population, its extremes and mean, shown in the upper chart.
 void TfrmTable::ComputePopulationFitness()
 {
-    state.ChartWin1->DockInto(Chart1);
     state.RowNames = std::make_shared<TMyStringVect>(
         0, QString(), QStringLiteral("FitnessFcePopis"), QStringLiteral("Fitness funkce"));
     state.IndexVect =
         std::make_unique<TMyRealVect>(0, 0.0, QStringLiteral("Index jedince"), state.RowNames);
-    const int rows = state.XPop->GetListLength();
-    for (int i = 1; i <= rows; ++i) {
-        state.RowNames->AddListItem(QString::number(i) + QStringLiteral(".jedinec"));
-        state.IndexVect->AddListItem(i);
-    }
-
-    state.FitnessMin = fitnessMinStart;
-    state.FitnessMax = fitnessMaxStart;
-    state.FitnessMean = 0.0;
+    RelabelRows(state.XPop->GetListLength(), QStringLiteral(".jedinec"));
     state.FitnessVect = std::make_unique<TMyRealVect>(
         0, 0.0, QStringLiteral("Hodnoty fitness funkce"), state.RowNames);
     state.Objective = std::make_unique<TObjectiveFunction>();
-    for (int j = 1; j <= rows; ++j) {
-        const auto row = state.XPop->GetListItem(j);
-        state.FitnessVect->AddListItem(state.Objective->Evaluate(*row, FitnessFunction));
-        const double x = state.FitnessVect->GetListItem(j);
-        if (x < state.FitnessMin)
-            state.FitnessMin = x;
-        if (x > state.FitnessMax)
-            state.FitnessMax = x;
-        state.FitnessMean += x;
-    }
-    state.FitnessMean /= rows;
 
-    state.ChartWin1->DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect,
-                                  *state.FitnessVect);
-    state.ChartWin1->Label1->setText(
+    const FitnessSummary fitness = ChartFitness(
+        *state.XPop, *state.ChartWin1, Chart1,
         QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců počáteční "
-                       "populace=") +
-        RealText(state.FitnessMean));
+                       "populace="));
+    state.FitnessMin = fitness.minimum;
+    state.FitnessMax = fitness.maximum;
+    state.FitnessMean = fitness.mean;
+}
+
+FitnessSummary TfrmTable::ChartFitness(const TMyRealMat& individuals, TfrmRChart& chart,
+                                       QWidget* host, const QString& caption)
+{
+    FitnessSummary fitness = SummarizeFitness(individuals, *state.Objective, FitnessFunction);
+    for (std::size_t i = 0; i < fitness.values.size(); ++i) {
+        state.FitnessVect->AddListItem(fitness.values[i]);
+        state.IndexVect->AddListItem(double(i + 1));
+    }
+    chart.DockInto(host);
+    chart.DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect, *state.FitnessVect);
+    chart.Label1->setText(caption + RealText(fitness.mean));
+    return fitness;
 }

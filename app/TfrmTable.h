@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoState.h"
+#include "FitnessSummary.h"
 #include "ProgramVariant.h"
 #include "RandomSource.h"
 
@@ -12,6 +13,7 @@ class QLabel;
 class QPushButton;
 class TNTabEd;
 class TPanel;
+class TfrmRChart;
 class AlignSplitter;
 
 // The main window: a description line, two tables, two docked chart windows and the one
@@ -60,12 +62,15 @@ private:
     void ShowPopulationFitness();
     void SortPopulation();
     void ComputePopulationFitness();
+    // Scores every row of `individuals` into FitnessVect, numbers them in IndexVect, and shows
+    // them as bars in `chart`, docked into `host`, under `caption` and the mean.
+    FitnessSummary ChartFitness(const TMyRealMat& individuals, TfrmRChart& chart, QWidget* host,
+                                const QString& caption);
     // Steps 4 to 6: the tournaments and the mating pool.
     void RunTournaments();
-    void ShowFirstTournament(double firstContestant);
+    void ShowFirstTournament(int firstContestant);
     void ShowMatingPool();
     void ShowMatingPoolFitness();
-    int DrawRow();
     void RelabelRows(int count, const QString& suffix);
 
     // Both fitness charts score with the sum X1 + X2 and draw the same bars.

@@ -2,21 +2,15 @@
 // pool beside what is left of the population, and the fitness of the mating pool.
 
 #include "NumberText.h"
-#include "RandomSource.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
 #include "TfrmRChart.h"
 #include "TfrmTable.h"
+#include "TournamentSelection.h"
 
 #include "DialogBoxes.h"
 
 #include <QLabel>
-#include <algorithm>
-
-int TfrmTable::DrawRow()
-{
-    return random->Below(state.XPop->GetListLength()) + 1;
-}
 
 void TfrmTable::RunTournaments()
 {
@@ -29,33 +23,19 @@ void TfrmTable::RunTournaments()
                                                     *state.VarNames);
     random->Reseed();
 
-    // Without replacement every winner leaves the population, so there can be no more
-    // tournaments than rows, nor more contestants than rows left.
-    const int tournaments = variant.winnersLeavePopulation
-                                ? std::min(state.XPop->GetListLength(), state.mMp)
-                                : state.mMp;
-    for (int t = 1; t <= tournaments; ++t) {
-        const int firstContestant = DrawRow();
-        int winner = firstContestant;
-        const int contestants = variant.winnersLeavePopulation
-                                    ? std::min(state.XPop->GetListLength(), state.k)
-                                    : state.k;
-        for (int j = 2; j <= contestants; ++j) {
-            const int opponent = DrawRow();
-            if (t == 1)
-                state.Opponents->AddListItem(opponent);
-            if (t == 1 && j == state.k)
-                ShowFirstTournament(firstContestant);
-            // The smallest row number has the lowest fitness, and the lowest fitness wins.
-            if (winner >= opponent)
-                winner = opponent;
-        }
-        const auto winnerRow = state.XPop->GetListItem(winner);
-        state.MatingPool->AddListItem(*winnerRow);
-        if (variant.winnersLeavePopulation)
-            state.XPop->DeleteListItem(winner);
-        state.Winners->AddListItem(winner);
-    }
+    TournamentSelection selection(*state.XPop, *state.MatingPool, *random,
+                                  {state.mMp, state.k, variant.winnersLeavePopulation});
+    const std::vector<Tournament> tournaments = selection.Run([this](const Tournament& drawn) {
+        if (drawn.number != 1)
+            return;
+        for (const int opponent : drawn.opponents)
+            state.Opponents->AddListItem(opponent);
+        // A first tournament cut short by a small population has no last opponent to stop at.
+        if (!drawn.opponents.empty() && int(drawn.opponents.size()) == state.k - 1)
+            ShowFirstTournament(drawn.firstContestant);
+    });
+    for (const Tournament& tournament : tournaments)
+        state.Winners->AddListItem(tournament.winner);
 
     lblPopis->setText(QStringLiteral("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
     RelabelRows(state.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
@@ -67,7 +47,7 @@ void TfrmTable::RunTournaments()
 
 // The first tournament stops once its last opponent is drawn: the opponents appear in table 2
 // and a message names the first contestant.
-void TfrmTable::ShowFirstTournament(double firstContestant)
+void TfrmTable::ShowFirstTournament(int firstContestant)
 {
     pnlTabulka2NTabEd->show();
     RelabelRows(state.k - 1, QStringLiteral(".soupeř"));
@@ -87,29 +67,18 @@ void TfrmTable::ShowMatingPool()
 void TfrmTable::ShowMatingPoolFitness()
 {
     lblPopis->setText(QStringLiteral("Fitness hodnoty prvku populace k páření"));
-    const int poolRows = state.MatingPool->GetListLength();
-    RelabelRows(poolRows, QStringLiteral(".jedinec"));
+    RelabelRows(state.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
     state.FitnessVect->SetNames(state.RowNames);
     state.FitnessVect->SetTitle(QStringLiteral("Hodnoty fitness funkce"));
     state.FitnessVect->DeleteListRange(1, state.FitnessVect->GetListLength());
     state.IndexVect->DeleteListRange(1, state.IndexVect->GetListLength());
 
-    state.FitnessMean = 0.0;
-    for (int j = 1; j <= poolRows; ++j) {
-        const auto row = state.MatingPool->GetListItem(j);
-        state.FitnessVect->AddListItem(state.Objective->Evaluate(*row, FitnessFunction));
-        state.IndexVect->AddListItem(j);
-        state.FitnessMean += state.FitnessVect->GetListItem(j);
-    }
-    state.FitnessMean /= poolRows;
-
-    state.ChartWin2->DockInto(Chart2);
-    state.ChartWin2->DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect,
-                                  *state.FitnessVect);
-    state.ChartWin2->Label1->setText(
-        QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců populace k "
-                       "páření=") +
-        RealText(state.FitnessMean));
+    // Only the mean describes the pool; the extremes still describe the population.
+    state.FitnessMean =
+        ChartFitness(*state.MatingPool, *state.ChartWin2, Chart2,
+                     QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
+                                    "populace k páření="))
+            .mean;
     pnlChart2->show();
     state.FitnessVect->TNTabEdView(*NTabEdTabulka2);
 }

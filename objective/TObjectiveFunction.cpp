@@ -38,7 +38,9 @@ double griewank(const std::vector<double>& x)
         sumOfSquares = double(sumOfSquares + xi * xi / 4000.0L);
         product = double(product * std::cos(xi / std::sqrt(static_cast<long double>(i + 1))));
     }
-    return sumOfSquares - product + 1.0;
+    // Combined in extended precision and rounded once, as the terms are: two 64-bit roundings
+    // can miss the nearest double by one unit in the last place (x = 3 does).
+    return double(static_cast<long double>(sumOfSquares) - product + 1.0L);
 }
 
 double rastrigin(const std::vector<double>& x)

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -25,6 +26,8 @@ class TestObjective : public QObject
 private slots:
     void evaluate_data();
     void evaluate();
+    void griewankRoundsOnce_data();
+    void griewankRoundsOnce();
     void emptyVectorScoresZeroSilently();
 };
 
@@ -61,6 +64,32 @@ void TestObjective::evaluate()
     QVERIFY2(std::fabs(value - expected) <= 1e-12,
              qPrintable(
                  QString("got %1, expected %2").arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+}
+
+// Griewank's sum of squares and product are combined in extended precision and rounded once.
+// At these points that gives the double nearest the true value, one unit in the last place
+// from what rounding sum − product and then + 1 to 64 bits each gives.
+void TestObjective::griewankRoundsOnce_data()
+{
+    QTest::addColumn<std::vector<double>>("x");
+    QTest::addColumn<double>("expected");
+
+    // 1 + 9/4000 − cos 3 = 1.99224249660044545727…; rounding twice gives 0x1.fe039ab099ad8p+0.
+    QTest::newRow("x = 3") << std::vector<double>{3} << 0x1.fe039ab099ad9p+0;
+    // 1 + 25/4000 − cos 5 = 0.72258781453677373553…; rounding twice gives 0x1.71f707afd8dc6p-1.
+    QTest::newRow("x = 5") << std::vector<double>{5} << 0x1.71f707afd8dc7p-1;
+}
+
+void TestObjective::griewankRoundsOnce()
+{
+    if constexpr (std::numeric_limits<long double>::digits <= std::numeric_limits<double>::digits)
+        QSKIP("long double is no wider than double here, so both ways round alike");
+    QFETCH(std::vector<double>, x);
+    QFETCH(double, expected);
+
+    const double value = TObjectiveFunction().Evaluate(vectorOf(x), 2);
+    QVERIFY2(value == expected, // bit for bit: QCOMPARE of doubles would forgive the last place
+             qPrintable(QString("got %1, expected %2").arg(value, 0, 'a').arg(expected, 0, 'a')));
 }
 
 void TestObjective::emptyVectorScoresZeroSilently()

@@ -1,22 +1,18 @@
-#include "AnsweringDialogBoxes.h"
-#include "BrindelTestMain.h"
+#include "PopulationMatrix.h"
 #include "TestRandom.h"
-#include "TfrmTable.h"
+#include "TournamentSelection.h"
 
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-// The winners' statistics over many cycles, against the distribution that enumerating every
-// possible draw gives. The generator has a fixed seed, so the test is deterministic; the
-// threshold is the chi-squared quantile at a significance of 0.001.
+// The winners' statistics over many selections, against the distribution that enumerating
+// every possible draw gives, with and without replacement. The generator has a fixed seed, so
+// the test is deterministic; the threshold is the chi-squared quantile at a significance of
+// 0.001.
 namespace {
-bool withoutReplacement()
-{
-    return TestedWithoutReplacement();
-}
-
 constexpr int populationSize = 8;
 constexpr int tournaments = 4;
 constexpr int contestants = 4;
@@ -26,15 +22,14 @@ using Distribution = std::array<double, populationSize>; // over the individuals
 using Counts = std::array<int, populationSize>;
 
 // The sorted population: individual i is the one with the i-th lowest fitness.
-const std::array<std::array<double, 2>, populationSize> sortedPopulation{
-    {{2, 2}, {2, 3}, {5, 2}, {5, 3}, {8, 2}, {4, 6}, {9, 3}, {6, 8}}};
+const PopulationRows sortedPopulation{{2, 2}, {2, 3}, {5, 2}, {5, 3},
+                                      {8, 2}, {4, 6}, {9, 3}, {6, 8}};
 
 int individualOf(double x1, double x2)
 {
-    for (int i = 0; i < populationSize; ++i)
-        if (sortedPopulation[std::size_t(i)] == std::array<double, 2>{x1, x2})
-            return i;
-    return -1;
+    const auto found =
+        std::find(sortedPopulation.begin(), sortedPopulation.end(), std::array<double, 2>{x1, x2});
+    return found == sortedPopulation.end() ? -1 : int(found - sortedPopulation.begin());
 }
 
 // The probability that the smallest of `contestants` uniform draws from 1 … n is j.
@@ -48,7 +43,7 @@ double smallestDraw(int n, int j)
 
 // Per tournament, the probability that each individual wins it, following every outcome of
 // the tournaments before it.
-std::array<Distribution, tournaments> expectedWinners()
+std::array<Distribution, tournaments> expectedWinners(bool withoutReplacement)
 {
     std::array<Distribution, tournaments> expected{};
     std::vector<int> all(populationSize);
@@ -64,7 +59,7 @@ std::array<Distribution, tournaments> expectedWinners()
             const double p = probability * smallestDraw(n, row);
             expected[std::size_t(tournament)][std::size_t(remaining[std::size_t(row - 1)])] += p;
             std::vector<int> left = remaining;
-            if (withoutReplacement())
+            if (withoutReplacement)
                 left.erase(left.begin() + row - 1);
             self(self, left, tournament + 1, p);
         }
@@ -111,13 +106,24 @@ class TestTournamentStats : public QObject
     Q_OBJECT
 
 private slots:
+    void enumeratedLawIsADistribution_data() { replacementModes(); }
     void enumeratedLawIsADistribution();
+    void winnersFollowTheEnumeratedLaw_data() { replacementModes(); }
     void winnersFollowTheEnumeratedLaw();
+
+private:
+    static void replacementModes()
+    {
+        QTest::addColumn<bool>("withoutReplacement");
+        QTest::newRow("without replacement") << true;
+        QTest::newRow("with replacement") << false;
+    }
 };
 
 void TestTournamentStats::enumeratedLawIsADistribution()
 {
-    const auto expected = expectedWinners();
+    QFETCH(bool, withoutReplacement);
+    const auto expected = expectedWinners(withoutReplacement);
     for (const Distribution& law : expected) {
         double total = 0;
         for (double p : law)
@@ -128,32 +134,31 @@ void TestTournamentStats::enumeratedLawIsADistribution()
     for (int i = 1; i <= populationSize; ++i)
         QVERIFY(std::abs(expected[0][std::size_t(i - 1)] -
                          (std::pow(9 - i, 4) - std::pow(8 - i, 4)) / 4096.0) < 1e-15);
-    if (!withoutReplacement())
+    if (!withoutReplacement)
         QCOMPARE(expected[3], expected[0]);
 }
 
 void TestTournamentStats::winnersFollowTheEnumeratedLaw()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(20261215)};
-    AnsweringDialogBoxes boxes;
-    ScopedDialogBoxes routed(boxes);
+    QFETCH(bool, withoutReplacement);
+    SeededRandom random(20261215);
+    const auto population = PopulationMatrix(sortedPopulation);
 
     std::array<Counts, tournaments> observed{};
-    for (int cycle = 0; cycle < cycles; ++cycle) {
-        for (int press = 1; press <= 4; ++press)
-            form.Button3Click();
-        const TMyRealMat& pool = *form.State().MatingPool;
+    for (int selection = 0; selection < cycles; ++selection) {
+        const auto left = population->Copy();
+        const auto pool = PopulationMatrix({});
+        TournamentSelection(*left, *pool, random, {tournaments, contestants, withoutReplacement})
+            .Run();
         for (int t = 1; t <= tournaments; ++t) {
-            const int individual =
-                individualOf(pool.GetMatrix().GetElement(1, t), pool.GetMatrix().GetElement(2, t));
+            const int individual = individualOf(pool->GetMatrix().GetElement(1, t),
+                                                pool->GetMatrix().GetElement(2, t));
             QVERIFY(individual >= 0);
             ++observed[std::size_t(t - 1)][std::size_t(individual)];
         }
-        for (int press = 5; press <= 7; ++press)
-            form.Button3Click();
     }
 
-    const auto expected = expectedWinners();
+    const auto expected = expectedWinners(withoutReplacement);
     for (int t = 0; t < tournaments; ++t) {
         const auto [statistic, degrees] =
             chiSquared(observed[std::size_t(t)], expected[std::size_t(t)], cycles);
@@ -165,5 +170,5 @@ void TestTournamentStats::winnersFollowTheEnumeratedLaw()
     }
 }
 
-BRINDEL_PROGRAM_TEST_MAIN(TestTournamentStats)
+QTEST_GUILESS_MAIN(TestTournamentStats)
 #include "tst_tournamentstats.moc"

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 // Draws that a test writes down in advance, as 1-based row numbers. A draw outside the range
 // asked for, or one past the end of the script, is recorded as a problem and answered with 1.
@@ -15,6 +16,10 @@ class ScriptedRandom : public RandomSource
 public:
     ScriptedRandom(std::initializer_list<int> rows)
         : rows(rows)
+    {
+    }
+    explicit ScriptedRandom(const std::vector<int>& rows)
+        : rows(rows.begin(), rows.end())
     {
     }
 

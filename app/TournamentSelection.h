@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class RandomSource;
+class TMyRealMat;
+
+// How the mating pool is filled: `tournaments` of `contestants` each; with
+// `winnersLeavePopulation` each winner leaves the population, so no individual is selected twice.
+struct TournamentRules
+{
+    int tournaments = 0;
+    int contestants = 0;
+    bool winnersLeavePopulation = false;
+};
+
+// One tournament, its contestants as row numbers of the population as it was when they were
+// drawn.
+struct Tournament
+{
+    int number = 0; // from 1, in the order the tournaments are held
+    int firstContestant = 0;
+    std::vector<int> opponents; // in drawing order, repeats included
+    int winner = 0;
+};
+
+// The smallest row number wins: the population is sorted by rising fitness, and the lowest
+// fitness wins. A tie hands the lead to the opponent, which is the same row.
+int TournamentWinner(int firstContestant, const std::vector<int>& opponents);
+
+// Tournament selection over a population sorted by rising fitness: each tournament draws its
+// contestants uniformly, repeats allowed, and copies its winner's row into the mating pool.
+class TournamentSelection
+{
+public:
+    TournamentSelection(TMyRealMat& population, TMyRealMat& matingPool, RandomSource& random,
+                        const TournamentRules& rules);
+
+    // Holds the tournaments one at a time. `drawn` sees each as soon as its contestants are
+    // drawn, before its winner moves into the pool, so that the caller can stop and show it.
+    std::vector<Tournament> Run(const std::function<void(const Tournament&)>& drawn = {});
+
+private:
+    int TournamentCount() const;
+    int ContestantCount() const;
+    int DrawRow() const;
+
+    TMyRealMat& population;
+    TMyRealMat& matingPool;
+    RandomSource& random;
+    TournamentRules rules;
+};
