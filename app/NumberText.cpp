@@ -5,9 +5,10 @@
 namespace {
 QString generalFormat(double value, int significantDigits)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', significantDigits);
+    // Only the decimal separator follows the regional settings: QLocale would also write the
+    // locale's own digits (٨٫٧٥ under Arabic settings) and offers no way to keep 0-9.
+    return QString::number(value, 'g', significantDigits)
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 } // namespace
 

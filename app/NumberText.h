@@ -9,7 +9,7 @@ QString IntegerText(int value);
 
 // A real in general format with 15 significant digits: fixed notation without trailing zeros,
 // the decimal separator of the user's regional settings, no group separators (8,75 under
-// Czech settings, 8.75 under English ones, 14 for a whole number).
+// Czech settings, 8.75 under English ones, 14 for a whole number), always in the digits 0-9.
 QString RealText(double value);
 
 // A row number kept as a real, written the same way with 12 significant digits.

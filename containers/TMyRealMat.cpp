@@ -1,5 +1,6 @@
 #include "TMyRealMat.h"
 
+#include "ContainerGuards.h"
 #include "DialogBoxes.h"
 #include "TDialogWindowUnit.h"
 #include "TNTabEd.h"
@@ -199,30 +200,15 @@ void TMyRealMat::TNTabEdView(TNTabEd& table) const
 
 void TMyRealMat::CheckIndex(int& row) const
 {
-    const int rows = storage.NrOfRows();
-    const auto askRow = [rows] {
-        return AskInteger(QStringLiteral("Index řádku matice"),
-                          QStringLiteral("Zadejte nový index řádku matice"), 1, 1, rows);
-    };
-    if (row > rows) {
-        dialogBoxes().showMessage(
-            QStringLiteral("Index je vetší než index posledního řádku matice."));
-        row = askRow();
-    }
-    if (row < 1) {
-        dialogBoxes().showMessage(QStringLiteral("Index je menší než index prvního řádku matice."));
-        row = askRow();
-    }
+    AskForIndexWithin(row, storage.NrOfRows(), QStringLiteral("řádku matice"));
 }
 
 bool TMyRealMat::EmptyGuard(const QString& operationName) const
 {
-    if (!empty)
-        return false;
-    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! "
-                                             "Naplňte prosím nejprve tuto matici.")
-                                  .arg(operationName));
-    return true;
+    return RefuseWhenEmpty(empty,
+                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! "
+                                          "Naplňte prosím nejprve tuto matici."),
+                           operationName);
 }
 
 bool TMyRealMat::CheckRowLength(const TMyRealVect& row) const

@@ -1,6 +1,6 @@
 #include "TMyRealVect.h"
 
-#include "DialogBoxes.h"
+#include "ContainerGuards.h"
 #include "TNTabEd.h"
 #include "TextLength.h"
 #include "VectorPrompts.h"
@@ -139,10 +139,8 @@ void TMyRealVect::CheckIndex(int& index) const
 
 bool TMyRealVect::EmptyGuard(const QString& operationName) const
 {
-    if (!empty)
-        return false;
-    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam "
-                                             "celých čísel! Naplňte prosím nejprve tento seznam.")
-                                  .arg(operationName));
-    return true;
+    return RefuseWhenEmpty(empty,
+                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
+                                          "čísel! Naplňte prosím nejprve tento seznam."),
+                           operationName);
 }

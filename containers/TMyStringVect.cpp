@@ -1,6 +1,6 @@
 #include "TMyStringVect.h"
 
-#include "DialogBoxes.h"
+#include "ContainerGuards.h"
 #include "TextLength.h"
 #include "VectorPrompts.h"
 
@@ -94,10 +94,8 @@ void TMyStringVect::CheckIndex(int& index) const
 
 bool TMyStringVect::EmptyGuard(const QString& operationName) const
 {
-    if (!empty)
-        return false;
-    dialogBoxes().showMessage(QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový "
-                                             "seznam! Naplňte prosím nejprve tento seznam.")
-                                  .arg(operationName));
-    return true;
+    return RefuseWhenEmpty(empty,
+                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
+                                          "Naplňte prosím nejprve tento seznam."),
+                           operationName);
 }

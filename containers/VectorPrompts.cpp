@@ -1,5 +1,6 @@
 #include "VectorPrompts.h"
 
+#include "ContainerGuards.h"
 #include "DialogBoxes.h"
 #include "TDialogWindowUnit.h"
 
@@ -20,18 +21,5 @@ int AskTakenElementCount(const QString& tooMany, int rest)
 
 void CheckElementIndex(int& index, int count)
 {
-    const auto askIndex = [count] {
-        return AskInteger(QStringLiteral("Index prvku vektoru"),
-                          QStringLiteral("Zadejte nový index prvku vektoru"), 1, 1, count);
-    };
-    if (index > count) {
-        dialogBoxes().showMessage(
-            QStringLiteral("Index je vetší než index posledního prvku vektoru."));
-        index = askIndex();
-    }
-    if (index < 1) {
-        dialogBoxes().showMessage(
-            QStringLiteral("Index je menší než index prvního prvku vektoru."));
-        index = askIndex();
-    }
+    AskForIndexWithin(index, count, QStringLiteral("prvku vektoru"));
 }

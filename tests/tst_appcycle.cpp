@@ -322,6 +322,9 @@ void TestAppCycle::numberTextsFollowTheRegionalSettings_data()
     QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "8,75";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "8.75";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "8,75";
+    // Arabic and Persian settings write their own digits, but the texts keep 0-9.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "8\u066B75";
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << "8\u066B75";
 }
 
 void TestAppCycle::numberTextsFollowTheRegionalSettings()

@@ -2,10 +2,13 @@
 #include "BrindelTestMain.h"
 #include "ChartAxis.h"
 #include "ChartGeometry.h"
+#include "PixelFont.h"
 #include "TRChart.h"
 #include "TickLabels.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLocale>
 #include <QMouseEvent>
@@ -37,9 +40,14 @@ void addExampleBars(TRChart& chart)
     }
 }
 
-// The chart as the demonstration shows it, at a fixed size.
+// The chart as the demonstration shows it, at a fixed size. Window and button face differ, as
+// under some desktop palettes, so that margins in the wrong one show.
 void setUpExample(TRChart& chart)
 {
+    QPalette palette = chart.palette();
+    palette.setColor(QPalette::Window, QColor(255, 220, 220));
+    palette.setColor(QPalette::Button, QColor(220, 220, 255));
+    chart.setPalette(palette);
     chart.resize(ChartSize);
     chart.SetXRange(-4, 13);
     chart.SetYRange(-1, 19);
@@ -114,6 +122,9 @@ private slots:
     void exampleBarsShowTheirFaces();
     void exampleFrameMarginsAndGrid();
     void barBelowRangeIsCutAtBottomEdge();
+    void barsPaintNothingOutsideThePlotArea_data();
+    void barsPaintNothingOutsideThePlotArea();
+    void labelsStandInForMissingMsSansSerif();
     void panningFollowsTheMouse();
     void panningNeedsLeftButtonInPlotArea();
     void cursorShowsWherePanningWorks();
@@ -536,11 +547,11 @@ void TestTRChart::exampleFrameMarginsAndGrid()
     const QImage image = rendered(chart);
     const ChartGeometry geometry = geometryOf(chart);
     const QRect plot = geometry.plotArea();
-    const QColor margin = chart.palette().color(QPalette::Window);
+    const QColor margin = chart.palette().color(QPalette::Button);
     const QColor black(Qt::black);
     const QColor white(Qt::white);
 
-    // Margins in the window colour, away from labels and ticks.
+    // Margins on the button face, away from labels and ticks.
     for (const QPoint& point :
          {QPoint(0, 0), QPoint(chart.width() - 1, 0), QPoint(plot.right() + 10, plot.center().y()),
           QPoint(chart.width() - 1, chart.height() - 1), QPoint(2, plot.bottom() + 2)})
@@ -595,7 +606,7 @@ void TestTRChart::barBelowRangeIsCutAtBottomEdge()
     const QImage image = rendered(chart);
     const ChartGeometry geometry = geometryOf(chart);
     const QRect plot = geometry.plotArea();
-    const QColor margin = chart.palette().color(QPalette::Window);
+    const QColor margin = chart.palette().color(QPalette::Button);
 
     for (int k : {2, 3, 5, 7, 8}) {
         const QRect front = frontOfExampleBar(geometry, k);
@@ -606,6 +617,62 @@ void TestTRChart::barBelowRangeIsCutAtBottomEdge()
                 QCOMPARE(pixel(image, x, y), margin);
         }
     }
+}
+
+void TestTRChart::barsPaintNothingOutsideThePlotArea_data()
+{
+    QTest::addColumn<QRectF>("corners"); // the bar's front face in data units
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("showsInside");
+
+    // The example's axes: x -4 on the left edge, 13 on the right; y -1 at the bottom, 19 on top.
+    QTest::newRow("zero size on the left edge") << QRectF(-4, 5, 0, 0) << 30 << true;
+    QTest::newRow("zero size on the right edge") << QRectF(13, 5, 0, 0) << 150 << true;
+    QTest::newRow("zero size on the top edge") << QRectF(3, 19, 0, 0) << 30 << true;
+    QTest::newRow("zero size on the bottom edge") << QRectF(3, -1, 0, 0) << 30 << true;
+    QTest::newRow("zero size in the corner") << QRectF(13, 19, 0, 0) << 30 << true;
+    QTest::newRow("across the left edge") << QRectF(-5, 2, 2, 4) << 150 << true;
+    QTest::newRow("over the whole plot") << QRectF(-1e7, -1e7, 2e7, 2e7) << 30 << true;
+    QTest::newRow("far right") << QRectF(1e9, 5, 1, 1) << 30 << false;
+    QTest::newRow("far below") << QRectF(3, -1e9, 1, 1) << 30 << false;
+}
+
+void TestTRChart::barsPaintNothingOutsideThePlotArea()
+{
+    QFETCH(QRectF, corners);
+    QFETCH(int, angle);
+    QFETCH(bool, showsInside);
+
+    TRChart chart;
+    setUpExample(chart);
+    chart.ClearItems();
+    const QImage withoutBar = rendered(chart);
+    chart.SetOutlineColor(Qt::red);
+    chart.SetFillColor(Qt::yellow);
+    chart.AddBar(corners.left(), corners.top(), corners.right(), corners.bottom(), 20, angle);
+    const QImage withBar = rendered(chart);
+    const QRect plot = geometryOf(chart).plotArea();
+
+    bool changedInside = false;
+    for (int y = 0; y < withBar.height(); ++y) {
+        for (int x = 0; x < withBar.width(); ++x) {
+            const bool changed = withBar.pixel(x, y) != withoutBar.pixel(x, y);
+            if (plot.contains(x, y))
+                changedInside = changedInside || changed;
+            else
+                QVERIFY2(!changed, qPrintable(QString("painted at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(changedInside, showsInside);
+}
+
+void TestTRChart::labelsStandInForMissingMsSansSerif()
+{
+    if (QFontDatabase::hasFamily("MS Sans Serif"))
+        QSKIP("MS Sans Serif is installed");
+    // Arial is the nearest stand-in, far narrower than the system's generic sans-serif font.
+    QCOMPARE(QFontInfo(PixelFont("MS Sans Serif", 13)).family(),
+             QFontInfo(PixelFont("Arial", 13)).family());
 }
 
 void TestTRChart::panningFollowsTheMouse()
@@ -733,7 +800,7 @@ void TestTRChart::degenerateRangesPaint()
     for (const QSize& size : {ChartSize, QSize(140, 80), QSize(10, 10)}) {
         chart.resize(size);
         const QImage image = rendered(chart);
-        QCOMPARE(pixel(image, 0, 0), chart.palette().color(QPalette::Window));
+        QCOMPARE(pixel(image, 0, 0), chart.palette().color(QPalette::Button));
     }
 
     // The chart is still usable: the example shows again once its ranges are set.

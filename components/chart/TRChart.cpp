@@ -1,10 +1,10 @@
 #include "TRChart.h"
 
 #include "BarFaces.h"
+#include "PainterStateGuard.h"
 #include "PixelFont.h"
 #include "TickLabels.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,20 +31,18 @@ const QSize MinimumSize(ChartGeometry::LeftMargin + ChartGeometry::RightMargin +
                         ChartGeometry::TopMargin + ChartGeometry::BottomMargin + 20);
 const QSize PreferredSize(400, 250);
 
-QFont makeLabelFont()
+// The rectangle whose 1-pixel outline runs along the edge pixels of `pixels`: a stroked
+// rectangle covers one pixel more than its size to the right and below.
+QRect outlineOf(const QRect& pixels)
 {
-    // Where MS Sans Serif is not installed, Arial (or a font of its metrics) is the nearest
-    // stand-in; the generic sans-serif font that the system would pick is much wider.
-    const QString labelFamily = QStringLiteral("MS Sans Serif");
-    return PixelFont(QFontDatabase::hasFamily(labelFamily) ? labelFamily : QStringLiteral("Arial"),
-                     LabelPixelSize);
+    return pixels.adjusted(0, 0, -1, -1);
 }
 
 } // namespace
 
 TRChart::TRChart(QWidget* parent)
     : QWidget(parent)
-    , labelFont(makeLabelFont())
+    , labelFont(PixelFont(QStringLiteral("MS Sans Serif"), LabelPixelSize))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed set the cursor for plot area and margins.
@@ -121,8 +119,8 @@ void TRChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const ChartGeometry geometry = chartGeometry();
-    // The margins share the background of the window around the chart.
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    // The margins share the button face of the panels around the chart.
+    painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setFont(labelFont);
     drawXAxis(painter, geometry);
     drawYAxis(painter, geometry);
@@ -140,24 +138,25 @@ void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
         std::max(metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.low()))),
                  metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.high()))));
     const double step = axis.tickStep(widestLabel + 2 * metrics.averageCharWidth(), XMinimumStep);
+    const QList<double> labelledTicks = axis.ticks(step);
 
+    PainterStateGuard guard(painter);
     painter.setPen(Qt::black);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     for (double value : axis.shortTicks(step)) {
         const int x = axis.toPixel(value);
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + ShortTickLength);
     }
-    for (double value : axis.ticks(step)) {
+    for (double value : labelledTicks) {
         const int x = axis.toPixel(value);
-        painter.setPen(Qt::black);
         painter.drawLine(x, plot.bottom(), x, plot.bottom() + LongTickLength);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(x, labelTop, 0, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                         TickLabels::xLabel(value));
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
+    for (double value : labelledTicks)
+        painter.drawText(QRect(axis.toPixel(value), labelTop, 0, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                         TickLabels::xLabel(value));
     painter.drawText(
         QRect(plot.left(), plot.bottom() + XTitleBelowAxis, plot.width(), metrics.height()),
         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
@@ -171,24 +170,25 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
     const int labelRight = plot.left() - LongTickLength - LabelGap;
     const double span = std::abs(axis.high() - axis.low());
     const double step = axis.tickStep(metrics.height() + LabelGap, YMinimumStep);
+    const QList<double> labelledTicks = axis.ticks(step);
 
+    PainterStateGuard guard(painter);
     painter.setPen(Qt::black);
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
     for (double value : axis.shortTicks(step)) {
         const int y = axis.toPixel(value);
         painter.drawLine(plot.left() - ShortTickLength, y, plot.left(), y);
     }
-    for (double value : axis.ticks(step)) {
+    for (double value : labelledTicks) {
         const int y = axis.toPixel(value);
-        painter.setPen(Qt::black);
         painter.drawLine(plot.left() - LongTickLength, y, plot.left(), y);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, y, labelRight, 0),
-                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                         TickLabels::yLabel(value, span));
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
+    for (double value : labelledTicks)
+        painter.drawText(QRect(0, axis.toPixel(value), labelRight, 0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         TickLabels::yLabel(value, span));
     painter.drawText(QRect(plot.left(), plot.top() - YTitleAbovePlot, 0, metrics.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, yTitle);
 }
@@ -196,22 +196,22 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
 void TRChart::drawPlotArea(QPainter& painter, const ChartGeometry& geometry) const
 {
     const QRect plot = geometry.plotArea();
+    PainterStateGuard guard(painter);
     painter.fillRect(plot, Qt::white);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-    // A stroked rectangle covers one pixel more than its size in each direction.
-    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+    painter.drawRect(outlineOf(plot));
 
     painter.setClipRect(plot);
     drawGrid(painter, geometry);
     for (const TRChartBarItem& bar : items)
         drawBar(painter, geometry, bar);
-    painter.setClipping(false);
 }
 
 void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const
 {
     const QRect plot = geometry.plotArea();
+    PainterStateGuard guard(painter);
     painter.setPen(QPen(GridColor, 1, Qt::DotLine));
     for (double value : geometry.xAxis().gridLines(XGridSpacing)) {
         const int x = geometry.toPixelX(value);
@@ -230,14 +230,12 @@ void TRChart::drawBar(QPainter& painter, const ChartGeometry& geometry,
     if (std::isnan(bar.x1) || std::isnan(bar.y1) || std::isnan(bar.x2) || std::isnan(bar.y2))
         return;
     const BarFaces faces(geometry, bar);
+    PainterStateGuard guard(painter);
     painter.setPen(QPen(bar.outline, 1));
     painter.setBrush(bar.fill);
     painter.drawPolygon(faces.topFace());
     painter.drawPolygon(faces.sideFace());
-    // Drawn as a polygon like the other two faces (its outline, too, covers one pixel more than
-    // its size): the raster engine's rectangle path was seen to ignore the plot-area clip in
-    // optimised builds.
-    painter.drawPolygon(QPolygon(faces.frontFace().adjusted(0, 0, -1, -1)));
+    painter.drawRect(outlineOf(faces.frontFace()));
 }
 
 void TRChart::mousePressEvent(QMouseEvent* event)
@@ -283,7 +281,8 @@ void TRChart::panTo(QPoint position)
     };
     xRange = shifted(panStart->x, start.xAxis().toDataDelta(distance.x()));
     yRange = shifted(panStart->y, start.yAxis().toDataDelta(distance.y()));
-    repaint();
+    // A burst of moves between two frames then costs one paint, not one each.
+    update();
 }
 
 void TRChart::showCursorFor(QPoint position)

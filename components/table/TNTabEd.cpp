@@ -1,5 +1,7 @@
 #include "TNTabEd.h"
 
+#include "TNTabEdModel.h"
+
 #include <QHeaderView>
 #include <algorithm>
 
@@ -57,7 +59,7 @@ TNTabEd::TNTabEd(QWidget* parent)
 
 void TNTabEd::Clear()
 {
-    contents->clear();
+    contents->Clear();
 }
 
 void TNTabEd::BeginUpdate()
@@ -94,4 +96,99 @@ void TNTabEd::SetHeaderColumnWidth(int pixels)
     // The table lays out its row titles no wider than their header's maximum width.
     verticalHeader()->setFixedWidth(headerColumnWidth);
     updateGeometries();
+}
+
+int TNTabEd::NrOfRows() const
+{
+    return contents->NrOfRows();
+}
+
+void TNTabEd::SetNrOfRows(int rows)
+{
+    contents->SetNrOfRows(rows);
+}
+
+int TNTabEd::NrOfColumns() const
+{
+    return contents->NrOfColumns();
+}
+
+void TNTabEd::SetNrOfColumns(int columns)
+{
+    contents->SetNrOfColumns(columns);
+}
+
+bool TNTabEd::AttribRowVisible() const
+{
+    return contents->AttribRowVisible();
+}
+
+void TNTabEd::SetAttribRowVisible(bool visible)
+{
+    contents->SetAttribRowVisible(visible);
+}
+
+bool TNTabEd::AttribColVisible() const
+{
+    return contents->AttribColVisible();
+}
+
+void TNTabEd::SetAttribColVisible(bool visible)
+{
+    contents->SetAttribColVisible(visible);
+}
+
+QString TNTabEd::ColName(int column) const
+{
+    return contents->ColName(column);
+}
+
+void TNTabEd::SetColName(int column, const QString& name)
+{
+    contents->SetColName(column, name);
+}
+
+QString TNTabEd::RowName(int row) const
+{
+    return contents->RowName(row);
+}
+
+void TNTabEd::SetRowName(int row, const QString& name)
+{
+    contents->SetRowName(row, name);
+}
+
+double TNTabEd::Elem(int column, int row) const
+{
+    return contents->Elem(column, row);
+}
+
+void TNTabEd::SetElem(int column, int row, double value)
+{
+    contents->SetElem(column, row, value);
+}
+
+int TNTabEd::ColumnDecimals(int column) const
+{
+    return contents->ColumnDecimals(column);
+}
+
+void TNTabEd::SetColumnDecimals(int column, int decimals)
+{
+    contents->SetColumnDecimals(column, decimals);
+}
+
+int TNTabEd::NumWidth() const
+{
+    return contents->NumWidth();
+}
+
+void TNTabEd::SetNumWidth(int characters)
+{
+    contents->SetNumWidth(characters);
+}
+
+QString TNTabEd::CellText(int column, int row) const
+{
+    return contents->CellText(column, row);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "TNTabEdModel.h"
-
+#include <QString>
 #include <QTableView>
+
+class TNTabEdModel;
 
 // The numeric table: a read-only grid of numbers under a row of column titles and beside a
 // column of row titles. Columns and rows are numbered from 1; indices outside the table are
@@ -30,38 +31,34 @@ public:
 
     // A negative size counts as 0. Existing titles and values stay; new rows and columns get
     // default titles and 0, a new column the decimals of the last one.
-    int NrOfRows() const { return contents->dataRowCount(); }
-    void SetNrOfRows(int rows) { contents->setDataRowCount(rows); }
-    int NrOfColumns() const { return contents->dataColumnCount(); }
-    void SetNrOfColumns(int columns) { contents->setDataColumnCount(columns); }
+    int NrOfRows() const;
+    void SetNrOfRows(int rows);
+    int NrOfColumns() const;
+    void SetNrOfColumns(int columns);
 
-    bool AttribRowVisible() const { return contents->attributeRowShown(); }
-    void SetAttribRowVisible(bool visible) { contents->setAttributeRowShown(visible); }
-    bool AttribColVisible() const { return contents->attributeColumnShown(); }
-    void SetAttribColVisible(bool visible) { contents->setAttributeColumnShown(visible); }
+    bool AttribRowVisible() const;
+    void SetAttribRowVisible(bool visible);
+    bool AttribColVisible() const;
+    void SetAttribColVisible(bool visible);
 
-    // Only the first TNTabEdModel::NameLength characters of a title are kept.
-    QString ColName(int column) const { return contents->columnName(column); }
-    void SetColName(int column, const QString& name) { contents->setColumnName(column, name); }
-    QString RowName(int row) const { return contents->rowName(row); }
-    void SetRowName(int row, const QString& name) { contents->setRowName(row, name); }
+    // Titles keep their first 50 characters.
+    QString ColName(int column) const;
+    void SetColName(int column, const QString& name);
+    QString RowName(int row) const;
+    void SetRowName(int row, const QString& name);
 
-    double Elem(int column, int row) const { return contents->value(column, row); }
-    void SetElem(int column, int row, double value) { contents->setValue(column, row, value); }
-    int ColumnDecimals(int column) const { return contents->columnDecimals(column); }
-    void SetColumnDecimals(int column, int decimals)
-    {
-        contents->setColumnDecimals(column, decimals);
-    }
-    int NumWidth() const { return contents->numberWidth(); }
-    void SetNumWidth(int characters) { contents->setNumberWidth(characters); }
+    double Elem(int column, int row) const;
+    void SetElem(int column, int row, double value);
+    int ColumnDecimals(int column) const;
+    void SetColumnDecimals(int column, int decimals);
+    int NumWidth() const;
+    void SetNumWidth(int characters);
 
     // The width in pixels of the column of row titles.
     int HeaderColumnWidth() const { return headerColumnWidth; }
     void SetHeaderColumnWidth(int pixels);
 
-    QString CellText(int column, int row) const { return contents->cellText(column, row); }
-    TNTabEdModel* TableModel() const { return contents; }
+    QString CellText(int column, int row) const;
 
 private:
     TNTabEdModel* contents;

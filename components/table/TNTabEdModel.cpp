@@ -35,7 +35,7 @@ QString TNTabEdModel::formatValue(double value, int decimals, int minimumWidth)
         .rightJustified(minimumWidth, QLatin1Char(' '));
 }
 
-void TNTabEdModel::clear()
+void TNTabEdModel::Clear()
 {
     for (int column = 1; column <= columns; ++column)
         columnNames[column - 1] = defaultColumnName(column);
@@ -48,7 +48,7 @@ void TNTabEdModel::clear()
     announceAllCellsChanged();
 }
 
-void TNTabEdModel::setDataRowCount(int count)
+void TNTabEdModel::SetNrOfRows(int count)
 {
     count = std::max(count, 0);
     if (count == rows)
@@ -76,7 +76,7 @@ void TNTabEdModel::setDataRowCount(int count)
         endRemoveRows();
 }
 
-void TNTabEdModel::setDataColumnCount(int count)
+void TNTabEdModel::SetNrOfColumns(int count)
 {
     count = std::max(count, 0);
     if (count == columns)
@@ -102,7 +102,7 @@ void TNTabEdModel::setDataColumnCount(int count)
         endRemoveColumns();
 }
 
-void TNTabEdModel::setAttributeRowShown(bool shown)
+void TNTabEdModel::SetAttribRowVisible(bool shown)
 {
     if (shown == attributeRow)
         return;
@@ -117,7 +117,7 @@ void TNTabEdModel::setAttributeRowShown(bool shown)
         endRemoveRows();
 }
 
-void TNTabEdModel::setAttributeColumnShown(bool shown)
+void TNTabEdModel::SetAttribColVisible(bool shown)
 {
     if (shown == attributeColumn)
         return;
@@ -132,12 +132,12 @@ void TNTabEdModel::setAttributeColumnShown(bool shown)
         endRemoveColumns();
 }
 
-QString TNTabEdModel::columnName(int column) const
+QString TNTabEdModel::ColName(int column) const
 {
     return containsColumn(column) ? columnNames[column - 1] : QString();
 }
 
-void TNTabEdModel::setColumnName(int column, const QString& name)
+void TNTabEdModel::SetColName(int column, const QString& name)
 {
     if (!containsColumn(column))
         return;
@@ -146,12 +146,12 @@ void TNTabEdModel::setColumnName(int column, const QString& name)
     announceTitles(Qt::Horizontal, section, section);
 }
 
-QString TNTabEdModel::rowName(int row) const
+QString TNTabEdModel::RowName(int row) const
 {
     return containsRow(row) ? rowNames[row - 1] : QString();
 }
 
-void TNTabEdModel::setRowName(int row, const QString& name)
+void TNTabEdModel::SetRowName(int row, const QString& name)
 {
     if (!containsRow(row))
         return;
@@ -160,12 +160,12 @@ void TNTabEdModel::setRowName(int row, const QString& name)
     announceTitles(Qt::Vertical, section, section);
 }
 
-double TNTabEdModel::value(int column, int row) const
+double TNTabEdModel::Elem(int column, int row) const
 {
     return containsColumn(column) && containsRow(row) ? values[slot(column, row)] : 0.0;
 }
 
-void TNTabEdModel::setValue(int column, int row, double newValue)
+void TNTabEdModel::SetElem(int column, int row, double newValue)
 {
     if (!containsColumn(column) || !containsRow(row))
         return;
@@ -175,12 +175,12 @@ void TNTabEdModel::setValue(int column, int row, double newValue)
     announceCells(cell, cell);
 }
 
-int TNTabEdModel::columnDecimals(int column) const
+int TNTabEdModel::ColumnDecimals(int column) const
 {
     return containsColumn(column) ? decimals[column - 1] : 0;
 }
 
-void TNTabEdModel::setColumnDecimals(int column, int newDecimals)
+void TNTabEdModel::SetColumnDecimals(int column, int newDecimals)
 {
     if (!containsColumn(column))
         return;
@@ -191,13 +191,13 @@ void TNTabEdModel::setColumnDecimals(int column, int newDecimals)
     announceCells(index(firstDataModelRow(), modelColumn), index(rowCount() - 1, modelColumn));
 }
 
-void TNTabEdModel::setNumberWidth(int characters)
+void TNTabEdModel::SetNumWidth(int characters)
 {
     minimumWidth = std::max(characters, 0);
     announceAllCellsChanged();
 }
 
-QString TNTabEdModel::cellText(int column, int row) const
+QString TNTabEdModel::CellText(int column, int row) const
 {
     if (!containsColumn(column) || !containsRow(row))
         return QString();
@@ -221,7 +221,7 @@ QVariant TNTabEdModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         // Attribute cells fall outside the data and so show nothing.
-        return cellText(index.column() - firstDataModelColumn() + 1,
+        return CellText(index.column() - firstDataModelColumn() + 1,
                         index.row() - firstDataModelRow() + 1);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -237,8 +237,8 @@ QVariant TNTabEdModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return columnName(section - firstDataModelColumn() + 1);
-    return rowName(section - firstDataModelRow() + 1);
+        return ColName(section - firstDataModelColumn() + 1);
+    return RowName(section - firstDataModelRow() + 1);
 }
 
 Qt::ItemFlags TNTabEdModel::flags(const QModelIndex& index) const

@@ -27,31 +27,31 @@ public:
     static QString formatValue(double value, int decimals, int minimumWidth);
 
     // Titles "C-<n>" and "R-<n>", values 0, default decimals; the size stays.
-    void clear();
+    void Clear();
 
-    int dataRowCount() const { return rows; }
-    void setDataRowCount(int count);
-    int dataColumnCount() const { return columns; }
-    void setDataColumnCount(int count);
+    int NrOfRows() const { return rows; }
+    void SetNrOfRows(int count);
+    int NrOfColumns() const { return columns; }
+    void SetNrOfColumns(int count);
 
-    bool attributeRowShown() const { return attributeRow; }
-    void setAttributeRowShown(bool shown);
-    bool attributeColumnShown() const { return attributeColumn; }
-    void setAttributeColumnShown(bool shown);
+    bool AttribRowVisible() const { return attributeRow; }
+    void SetAttribRowVisible(bool shown);
+    bool AttribColVisible() const { return attributeColumn; }
+    void SetAttribColVisible(bool shown);
 
-    QString columnName(int column) const;
-    void setColumnName(int column, const QString& name);
-    QString rowName(int row) const;
-    void setRowName(int row, const QString& name);
+    QString ColName(int column) const;
+    void SetColName(int column, const QString& name);
+    QString RowName(int row) const;
+    void SetRowName(int row, const QString& name);
 
-    double value(int column, int row) const;
-    void setValue(int column, int row, double value);
-    int columnDecimals(int column) const;
-    void setColumnDecimals(int column, int decimals);
-    int numberWidth() const { return minimumWidth; }
-    void setNumberWidth(int characters);
+    double Elem(int column, int row) const;
+    void SetElem(int column, int row, double value);
+    int ColumnDecimals(int column) const;
+    void SetColumnDecimals(int column, int decimals);
+    int NumWidth() const { return minimumWidth; }
+    void SetNumWidth(int characters);
 
-    QString cellText(int column, int row) const;
+    QString CellText(int column, int row) const;
 
     // While held, changed titles and values are not announced one by one but together, once,
     // on release: a view told of each cell of a large table apart would lay out its headers

@@ -9,6 +9,10 @@ void InstallFontSubstitutes()
     // widths, unlike the wider DejaVu Sans that would be chosen otherwise.
     const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                  QStringLiteral("DejaVu Sans")};
-    for (const char* family : {"Tahoma", "Arial", "MS Sans Serif"})
-        QFont::insertSubstitutions(QString::fromLatin1(family), narrowSans);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), narrowSans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), narrowSans);
+    // Where MS Sans Serif is missing, Arial is its nearest stand-in. Substitutes are not looked
+    // up again in turn, so Arial's own stand-ins follow it.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{QStringLiteral("Arial")} + narrowSans);
 }

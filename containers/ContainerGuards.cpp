@@ -1,0 +1,30 @@
+#include "ContainerGuards.h"
+
+#include "DialogBoxes.h"
+#include "TDialogWindowUnit.h"
+
+bool RefuseWhenEmpty(bool empty, const QString& message, const QString& operationName)
+{
+    if (!empty)
+        return false;
+    dialogBoxes().showMessage(message.arg(operationName));
+    return true;
+}
+
+void AskForIndexWithin(int& index, int count, const QString& indexed)
+{
+    const auto askIndex = [&] {
+        return AskInteger(QStringLiteral("Index ") + indexed,
+                          QStringLiteral("Zadejte nový index ") + indexed, 1, 1, count);
+    };
+    if (index > count) {
+        dialogBoxes().showMessage(
+            QStringLiteral("Index je vetší než index posledního %1.").arg(indexed));
+        index = askIndex();
+    }
+    if (index < 1) {
+        dialogBoxes().showMessage(
+            QStringLiteral("Index je menší než index prvního %1.").arg(indexed));
+        index = askIndex();
+    }
+}
