@@ -1,5 +1,6 @@
 #include "BrindelTestMain.h"
 #include "ChartGeometry.h"
+#include "ContainerMessages.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
 #include "TNTabEd.h"
@@ -18,9 +19,6 @@ namespace {
 
 const QString IndexTitle = QStringLiteral("Index jedince");
 const QString FitnessTitle = QStringLiteral("Hodnoty fitness funkce");
-const QString EmptyMessage = QStringLiteral(
-    "Metodu \"%1\" nelze uplatnit na prázdný seznam celých čísel! Naplňte prosím nejprve tento "
-    "seznam.");
 
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
@@ -353,20 +351,20 @@ void TestChartWindow::emptyVectors_data()
     // The empty vector refuses every operation that needs its elements; the table keeps what
     // the earlier chart put there when YVect cannot show itself.
     QTest::newRow("empty XVect") << none << QList<double>{3, 9}
-                                 << QStringList{EmptyMessage.arg("GetListLength")}
+                                 << QStringList{realVectRefusal("GetListLength")}
                                  << QList<double>{-5, 5, -2, 14} << QList<double>{3, 9}
                                  << QStringList{"Nové hodnoty", "1.jedinec=3.000",
                                                 "2.jedinec=9.000"};
     QTest::newRow("empty YVect") << QList<double>{1, 2} << none
-                                 << QStringList{EmptyMessage.arg("GetListLength"),
-                                                EmptyMessage.arg("TNTabEdView"),
-                                                EmptyMessage.arg("GetListLength")}
+                                 << QStringList{realVectRefusal("GetListLength"),
+                                                realVectRefusal("TNTabEdView"),
+                                                realVectRefusal("GetListLength")}
                                  << QList<double>{-4, 7, -5, 5} << none << stepTwoTableRow();
     QTest::newRow("both empty") << none << none
-                                << QStringList{EmptyMessage.arg("GetListLength"),
-                                               EmptyMessage.arg("GetListLength"),
-                                               EmptyMessage.arg("TNTabEdView"),
-                                               EmptyMessage.arg("GetListLength")}
+                                << QStringList{realVectRefusal("GetListLength"),
+                                               realVectRefusal("GetListLength"),
+                                               realVectRefusal("TNTabEdView"),
+                                               realVectRefusal("GetListLength")}
                                 << QList<double>{-5, 5, -5, 5} << none << stepTwoTableRow();
 }
 

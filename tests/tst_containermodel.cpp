@@ -6,60 +6,31 @@
 // valid number of its own choice. The generator has a fixed seed, so a failure repeats
 // exactly; it is reported with the operations of its sequence.
 
-#include "DialogBoxes.h"
+#include "ContainerMessages.h"
+#include "ScriptedDialogBoxes.h"
 #include "TMyRealMat.h"
 #include "TMyRealVect.h"
 #include "TMyStringVect.h"
 
+#include <QMap>
 #include <QTest>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
 constexpr int smallestInt = std::numeric_limits<int>::min();
 constexpr int largestInt = std::numeric_limits<int>::max();
 constexpr int sequencesPerContainer = 2000;
-
-QString messageLine(const QString& text)
-{
-    return QStringLiteral("message: ") + text;
-}
-
-QString inputLine(const QString& title, const QString& prompt, const QString& initialText)
-{
-    return QStringLiteral("input: %1 | %2 | %3").arg(title, prompt, initialText);
-}
-
-QString stringVectRefusal(const QString& operation)
-{
-    return QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový seznam! Naplňte prosím "
-                          "nejprve tento seznam.")
-        .arg(operation);
-}
-
-QString realVectRefusal(const QString& operation)
-{
-    return QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam celých čísel! Naplňte "
-                          "prosím nejprve tento seznam.")
-        .arg(operation);
-}
-
-QString matrixRefusal(const QString& operation)
-{
-    return QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! Naplňte prosím nejprve "
-                          "tuto matici.")
-        .arg(operation);
-}
 
 // Values are compared bit for bit: a sort must not turn -0 into 0, and NaN equals itself.
 bool sameValues(const std::vector<double>& a, const std::vector<double>& b)
@@ -112,40 +83,23 @@ std::vector<T> permuted(const std::vector<T>& items, const std::vector<std::size
     return result;
 }
 
-// Stands in for the modal boxes: records every box as one line and answers the input boxes
-// with the model's answers, in order. The model never expects a question, so those get No.
-class RecordingDialogBoxes : public DialogBoxes
+// Whether the 1-based position lies among the `count` positions from `index` on.
+bool withinRange(int position, int index, long long count)
 {
-public:
-    void showMessage(const QString& text) override { record(messageLine(text)); }
-    bool askYesNo(const QString& text) override
-    {
-        record(QStringLiteral("question: ") + text);
-        return false;
-    }
-    QString askText(const QString& title, const QString& prompt,
-                    const QString& initialText) override
-    {
-        record(inputLine(title, prompt, initialText));
-        if (answers.empty())
-            return initialText; // a prompt the model did not foresee is cancelled
-        const std::optional<QString> typed = std::move(answers.front());
-        answers.pop_front();
-        return typed.value_or(initialText);
-    }
+    return position >= index && position - index < count;
+}
 
-    QStringList shown;
-    std::deque<std::optional<QString>> answers; // std::nullopt cancels the box
-
-private:
-    void record(const QString& line)
-    {
-        shown.append(line);
-        // A prompt nobody answers keeps asking when its default lies outside its range.
-        if (shown.size() > 10000)
-            qFatal("The containers keep showing boxes that the model did not foresee");
+// The elements whose 1-based positions pass `keep`, in their order.
+template <typename T, typename Keep>
+std::vector<T> keptWhere(const std::vector<T>& elements, Keep keep)
+{
+    std::vector<T> kept;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (keep(int(i) + 1))
+            kept.push_back(elements[i]);
     }
-};
+    return kept;
+}
 
 // What a TMyStringVect should hold; no elements means that the empty flag is set.
 struct StringVectModel
@@ -153,6 +107,10 @@ struct StringVectModel
     std::vector<QString> elements;
     QString title;
     QString description;
+
+    bool isEmpty() const { return elements.empty(); }
+    int length() const { return int(elements.size()); }
+    void clear() { elements.clear(); }
 };
 
 // A text and the part of it that a string vector keeps: its first 255 characters.
@@ -161,6 +119,22 @@ struct GeneratedText
     QString text;
     QString kept;
 };
+
+// How a container reports an index outside it and asks for another.
+struct IndexTexts
+{
+    QString aboveLast;
+    QString belowFirst;
+    QString caption;
+    QString prompt;
+};
+
+const IndexTexts elementIndexTexts{elementIndexAboveLastMessage, elementIndexBelowFirstMessage,
+                                   QStringLiteral("Index prvku vektoru"),
+                                   QStringLiteral("Zadejte nový index prvku vektoru")};
+const IndexTexts rowIndexTexts{rowIndexAboveLastMessage, rowIndexBelowFirstMessage,
+                               QStringLiteral("Index řádku matice"),
+                               QStringLiteral("Zadejte nový index řádku matice")};
 
 // The random choices, the boxes the model foresees, and the history of the running sequence.
 class Session
@@ -270,7 +244,7 @@ public:
         return titles[between(0, int(titles.size()) - 1)];
     }
 
-    void expectMessage(const QString& text) { expected.append(messageLine(text)); }
+    void expectMessage(const QString& text) { boxes.expectMessage(text); }
 
     // AskInteger as the model foresees it: one input box, answered at once with a valid number
     // of the model's choice, typed in one of the accepted forms or cancelled (which confirms
@@ -281,28 +255,29 @@ public:
     {
         if (min > max)
             return min;
-        expected.append(inputLine(
-            caption,
-            prompt + QStringLiteral(" (zadejte celé číslo v rozsahu <%1,%2>): ").arg(min).arg(max),
-            QStringLiteral("1")));
+        const QString shownPrompt =
+            prompt + QStringLiteral(" (zadejte celé číslo v rozsahu <%1,%2>): ").arg(min).arg(max);
+        const auto expectTyped = [&](std::optional<QString> typed) {
+            boxes.expectInput(caption, shownPrompt, QStringLiteral("1"), std::move(typed));
+        };
         if (min <= 1 && 1 <= max && percent(10)) {
-            boxes.answers.push_back(std::nullopt);
+            expectTyped(std::nullopt);
             return 1;
         }
         const int highest = allowLarge && percent(3) ? max : std::min(max, min + 5);
         const int answer = between(min, highest);
         switch (between(0, 9)) {
         case 0:
-            boxes.answers.push_back(QStringLiteral("  ") + QString::number(answer));
+            expectTyped(QStringLiteral("  ") + QString::number(answer));
             break;
         case 1:
-            boxes.answers.push_back(QStringLiteral("$") + QString::number(answer, 16));
+            expectTyped(QStringLiteral("$") + QString::number(answer, 16));
             break;
         case 2:
-            boxes.answers.push_back(QStringLiteral("+") + QString::number(answer));
+            expectTyped(QStringLiteral("+") + QString::number(answer));
             break;
         default:
-            boxes.answers.push_back(QString::number(answer));
+            expectTyped(QString::number(answer));
         }
         return answer;
     }
@@ -312,25 +287,23 @@ public:
     {
         if (count >= 0)
             return count;
-        expectMessage(QStringLiteral(
-            "Počet prvků ve vektoru který chcete vytvořit, musí být nezáporné číslo!"));
+        expectMessage(negativeElementCountMessage);
         return expectAskInteger(QStringLiteral("Počet prvků vektoru"),
                                 QStringLiteral("Zadejte počet prvků vektoru"), 0, 2000);
     }
 
-    // CheckIndex of both vectors.
-    int expectElementIndex(int index, int count)
+    // CheckIndex of all three containers, over `count` elements or rows.
+    int expectIndex(int index, int count, const IndexTexts& texts)
     {
         const auto ask = [&] {
-            return expectAskInteger(QStringLiteral("Index prvku vektoru"),
-                                    QStringLiteral("Zadejte nový index prvku vektoru"), 1, count);
+            return expectAskInteger(texts.caption, texts.prompt, 1, count);
         };
         if (index > count) {
-            expectMessage(QStringLiteral("Index je vetší než index posledního prvku vektoru."));
+            expectMessage(texts.aboveLast);
             index = ask();
         }
         if (index < 1) {
-            expectMessage(QStringLiteral("Index je menší než index prvního prvku vektoru."));
+            expectMessage(texts.belowFirst);
             index = ask();
         }
         return index;
@@ -347,30 +320,26 @@ public:
     // GetListLength of a string vector, which an empty one refuses with its message.
     int expectStringLength(const StringVectModel& list)
     {
-        if (list.elements.empty()) {
+        if (list.isEmpty())
             expectMessage(stringVectRefusal(QStringLiteral("GetListLength")));
-            return 0;
-        }
-        return int(list.elements.size());
+        return list.length();
     }
 
+    // SubList keeps the `count` elements from `index` on and drops the others; a count below 1
+    // keeps them all. A bad index or a count beyond the end is asked for first.
     void expectSubList(StringVectModel& list, int index, int count)
     {
-        if (list.elements.empty()) {
+        if (list.isEmpty()) {
             expectMessage(stringVectRefusal(QStringLiteral("SubList")));
             return;
         }
-        const int n = int(list.elements.size());
-        index = expectElementIndex(index, n);
-        const int rest = n - index + 1;
+        index = expectIndex(index, list.length(), elementIndexTexts);
+        const int rest = list.length() - index + 1;
         if (count > rest)
-            count = expectTakenCount(QStringLiteral("Chcete vytvořit seznam z více prvků, než "
-                                                    "vektor obsahuje (tj. od indexu do konce)!"),
-                                     rest);
-        if (count < 1)
-            return;
-        const auto first = list.elements.begin() + (index - 1);
-        list.elements = std::vector<QString>(first, first + count);
+            count = expectTakenCount(subListTooManyMessage, rest);
+        if (count >= 1)
+            list.elements = keptWhere(
+                list.elements, [&](int position) { return withinRange(position, index, count); });
     }
 
     void startSequence(const QString& container, int number)
@@ -385,45 +354,53 @@ public:
         ++operations;
     }
 
+    void tally(const char* operation) { ++chosen[QLatin1String(operation)]; }
+
     // The boxes shown since the last check must be those foreseen, every answer taken; when
     // they are not, the test fails and the answer is false.
     bool boxesAsForeseen()
     {
-        const bool agree = boxes.shown == expected && boxes.answers.empty();
+        const bool agree = boxes.allAsScripted();
         if (!agree)
-            QTest::qFail(qPrintable(QStringLiteral("boxes shown:\n  %1\nboxes foreseen:\n  %2")
-                                        .arg(boxes.shown.join(QStringLiteral("\n  ")),
-                                             expected.join(QStringLiteral("\n  ")))),
-                         __FILE__, __LINE__);
-        boxes.shown.clear();
-        boxes.answers.clear();
-        expected.clear();
+            QTest::qFail(qPrintable(boxes.report()), __FILE__, __LINE__);
+        boxes.restart();
         return agree;
     }
 
     QString historyText() const { return history.join(QLatin1Char('\n')); }
 
-    int sequences = 0;
-    int operations = 0;
+    // How many sequences and operations ran, and how often each operation was chosen.
+    QString summary() const
+    {
+        QStringList counts;
+        for (auto it = chosen.begin(); it != chosen.end(); ++it)
+            counts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+        return QStringLiteral("%1 sequences of %2 operations; chosen: %3")
+            .arg(sequences)
+            .arg(operations)
+            .arg(counts.join(QStringLiteral(", ")));
+    }
 
 private:
     std::mt19937 random;
-    RecordingDialogBoxes boxes;
+    ScriptedDialogBoxes boxes;
     ScopedDialogBoxes routed{boxes};
-    QStringList expected;
     QStringList history;
+    QMap<QString, int> chosen;
+    int sequences = 0;
+    int operations = 0;
 };
 
 // Reads the list, showing nothing, and compares it with the model.
 void compareStringVect(const TMyStringVect& list, const StringVectModel& model)
 {
-    QCOMPARE(list.IsEmpty(), model.elements.empty());
+    QCOMPARE(list.IsEmpty(), model.isEmpty());
     QCOMPARE(list.GetTitle(), model.title);
     QCOMPARE(list.GetDescription(), model.description);
     if (list.IsEmpty())
         return;
-    QCOMPARE(list.GetListLength(), int(model.elements.size()));
-    for (int i = 1; i <= int(model.elements.size()); ++i) {
+    QCOMPARE(list.GetListLength(), model.length());
+    for (int i = 1; i <= model.length(); ++i) {
         QString text;
         list.GetListItem(i, text);
         QCOMPARE(text, model.elements[std::size_t(i - 1)]);
@@ -436,18 +413,22 @@ struct RealVectModel
     std::vector<double> elements;
     QString title;
     StringVectPtr labels; // the very label vector, held and shared
+
+    bool isEmpty() const { return elements.empty(); }
+    int length() const { return int(elements.size()); }
+    void clear() { elements.clear(); }
 };
 
 void compareRealVect(const TMyRealVect& vector, const RealVectModel& model)
 {
-    QCOMPARE(vector.IsEmpty(), model.elements.empty());
+    QCOMPARE(vector.IsEmpty(), model.isEmpty());
     QCOMPARE(vector.GetTitle(), model.title);
     QVERIFY(vector.GetNames() == model.labels);
     if (vector.IsEmpty())
         return;
-    QCOMPARE(vector.GetListLength(), int(model.elements.size()));
+    QCOMPARE(vector.GetListLength(), model.length());
     std::vector<double> elements;
-    for (int i = 1; i <= int(model.elements.size()); ++i)
+    for (int i = 1; i <= model.length(); ++i)
         elements.push_back(vector.GetListItem(i));
     if (!sameValues(elements, model.elements))
         QFAIL(qPrintable(QStringLiteral("elements %1\n   model %2")
@@ -472,8 +453,15 @@ struct MatrixModel
     QString title;
     StringVectModel labels; // the matrix's own copy
 
+    bool isEmpty() const { return empty; }
+    int length() const { return int(rows.size()); }
     int storageColumns() const { return empty ? 1 : columns; }
-    int rowCount() const { return int(rows.size()); }
+    void clear()
+    {
+        empty = true;
+        columns = 0;
+        rows.clear();
+    }
 };
 
 void compareMatrix(const TMyRealMat& matrix, const MatrixModel& model)
@@ -485,8 +473,8 @@ void compareMatrix(const TMyRealMat& matrix, const MatrixModel& model)
     if (QTest::currentTestFailed() || model.empty)
         return;
     QCOMPARE(matrix.GetNrOfColumns(), model.columns);
-    QCOMPARE(matrix.GetListLength(), model.rowCount());
-    for (int row = 1; row <= model.rowCount(); ++row) {
+    QCOMPARE(matrix.GetListLength(), model.length());
+    for (int row = 1; row <= model.length(); ++row) {
         std::vector<double> values;
         for (int column = 1; column <= model.columns; ++column)
             values.push_back(matrix.GetMatrix().GetElement(column, row));
@@ -498,47 +486,206 @@ void compareMatrix(const TMyRealMat& matrix, const MatrixModel& model)
     }
 }
 
-// One sequence of operations on a string vector and its model.
-class StringVectRun
+// One entry of a container's table of operations: chosen with a chance of `weight` in the
+// sum of the table's weights.
+template <typename Run> struct Operation
+{
+    const char* name;
+    int weight;
+    void (Run::*action)();
+};
+
+// One sequence of operations on a container and its model. `Run` gives the container's table
+// of operations, whose first entry makes the container, and what only that container does;
+// the operations all three share are here.
+template <typename Run, typename Container, typename Model> class ContainerRun
 {
 public:
-    explicit StringVectRun(Session& session)
+    explicit ContainerRun(Session& session)
         : session(session)
     {
     }
 
-    // One operation chosen at random, foreseen by the model, then run on the container.
+    // One operation chosen by weight (the first, until there is a container), foreseen by the
+    // model, then run on the container.
     void operate()
     {
-        const int choice = session.between(0, 99);
-        if (!list || choice < 5)
-            create();
-        else if (choice < 30)
-            addListItem();
-        else if (choice < 45)
-            subList();
-        else if (choice < 50)
-            clear();
-        else if (choice < 60)
-            copy();
-        else if (choice < 65)
-            getListLength();
-        else if (choice < 80)
-            getListItem();
-        else if (choice < 88)
-            setTitleOrDescription();
-        else if (choice < 94)
-            emptyGuard();
-        else
-            checkIndex();
+        const std::span<const Operation<Run>> table = Run::operations();
+        int choice = session.between(0, totalWeight(table) - 1);
+        const Operation<Run>* chosen = &table.front();
+        if (container) {
+            for (const Operation<Run>& operation : table) {
+                chosen = &operation;
+                if (choice < operation.weight)
+                    break;
+                choice -= operation.weight;
+            }
+        }
+        session.tally(chosen->name);
+        (static_cast<Run&>(*this).*chosen->action)();
     }
 
     // Reads the container, which must show nothing, and compares it with the model.
-    void compare() { compareStringVect(*list, model); }
+    void compare() { Run::check(*container, model); }
+
+protected:
+    static int totalWeight(std::span<const Operation<Run>> table)
+    {
+        int total = 0;
+        for (const Operation<Run>& operation : table)
+            total += operation.weight;
+        return total;
+    }
+
+    // EmptyGuard as the model foresees it: on an empty container, the refusal naming the
+    // operation, and true.
+    bool expectRefusal(const QString& operation)
+    {
+        if (model.isEmpty())
+            session.expectMessage(Run::refusal(operation));
+        return model.isEmpty();
+    }
+
+    void emptyGuard()
+    {
+        const QString name = session.anyTitle();
+        session.note(QStringLiteral("EmptyGuard(\"%1\")").arg(name));
+        const bool refused = expectRefusal(name);
+        QCOMPARE(container->EmptyGuard(name), refused);
+        session.boxesAsForeseen();
+    }
+
+    void getListLength()
+    {
+        session.note(QStringLiteral("GetListLength"));
+        expectRefusal(QStringLiteral("GetListLength"));
+        QCOMPARE(container->GetListLength(), model.length());
+        session.boxesAsForeseen();
+    }
+
+    // CheckIndex serves operations that have passed the empty check, so only a filled
+    // container; an empty one is filled instead.
+    void checkIndex()
+    {
+        if (model.isEmpty())
+            return static_cast<Run&>(*this).addListItem();
+        int index = session.anyIndex(model.length());
+        session.note(QStringLiteral("CheckIndex(%1)").arg(index));
+        const int expected = session.expectIndex(index, model.length(), Run::indexTexts());
+        container->CheckIndex(index);
+        if (!session.boxesAsForeseen())
+            return;
+        QCOMPARE(index, expected);
+    }
+
+    void clear()
+    {
+        session.note(QStringLiteral("Clear"));
+        model.clear();
+        container->Clear();
+        session.boxesAsForeseen();
+    }
+
+    void setTitle()
+    {
+        model.title = session.anyTitle();
+        session.note(QStringLiteral("SetTitle(\"%1\")").arg(model.title));
+        container->SetTitle(model.title);
+        session.boxesAsForeseen();
+    }
+
+    // The copy agrees with the model and shares nothing: either it carries on as the
+    // container, or it is changed and the container must stay as it was.
+    void copy()
+    {
+        session.note(QStringLiteral("Copy"));
+        Run& run = static_cast<Run&>(*this);
+        const Model expected = run.expectedCopy();
+        std::unique_ptr<Container> copied = container->Copy();
+        if (!session.boxesAsForeseen())
+            return;
+        QVERIFY(copied);
+        run.checkCopy(*copied, expected);
+        if (QTest::currentTestFailed())
+            return;
+        if (session.percent(50)) {
+            container = std::move(copied);
+            model = expected;
+            return;
+        }
+        run.change(*copied);
+    }
+
+    // What a copy should hold: most containers copy their model as it stands.
+    Model expectedCopy() const { return model; }
+    void checkCopy(const Container& copied, const Model& expected) const
+    {
+        Run::check(copied, expected);
+    }
+
+    // A container that an operation made (or refused to make) agrees with the model's
+    // expectation; true when the test may carry on with it.
+    bool checkMade(const std::unique_ptr<Container>& made, const std::optional<Model>& expected)
+    {
+        if (!session.boxesAsForeseen())
+            return false;
+        if (!QTest::qCompare(bool(made), expected.has_value(), "made", "expected", __FILE__,
+                             __LINE__) ||
+            !made)
+            return false;
+        Run::check(*made, *expected);
+        return !QTest::currentTestFailed();
+    }
+
+    Session& session;
+    std::unique_ptr<Container> container;
+    Model model;
+};
+
+class StringVectRun : public ContainerRun<StringVectRun, TMyStringVect, StringVectModel>
+{
+public:
+    using ContainerRun::ContainerRun;
+
+    static std::span<const Operation<StringVectRun>> operations()
+    {
+        static const Operation<StringVectRun> table[] = {
+            {"Create", 5, &StringVectRun::create},
+            {"AddListItem", 25, &StringVectRun::addListItem},
+            {"SubList", 15, &StringVectRun::subList},
+            {"Clear", 5, &StringVectRun::clear},
+            {"Copy", 10, &StringVectRun::copy},
+            {"GetListLength", 5, &StringVectRun::getListLength},
+            {"GetListItem", 15, &StringVectRun::getListItem},
+            {"SetTitle or SetDescription", 8, &StringVectRun::setTitleOrDescription},
+            {"EmptyGuard", 6, &StringVectRun::emptyGuard},
+            {"CheckIndex", 6, &StringVectRun::checkIndex},
+        };
+        return table;
+    }
+    static void check(const TMyStringVect& list, const StringVectModel& model)
+    {
+        compareStringVect(list, model);
+    }
+    static QString refusal(const QString& operation) { return stringVectRefusal(operation); }
+    static const IndexTexts& indexTexts() { return elementIndexTexts; }
+
+    void addListItem()
+    {
+        const GeneratedText text = session.anyText();
+        session.note(QStringLiteral("AddListItem(text of %1 units)").arg(text.text.size()));
+        model.elements.push_back(text.kept);
+        container->AddListItem(text.text);
+        session.boxesAsForeseen();
+    }
+
+    void change(TMyStringVect& copied)
+    {
+        copied.AddListItem(QStringLiteral("changed"));
+        copied.SetTitle(QStringLiteral("changed"));
+    }
 
 private:
-    int length() const { return int(model.elements.size()); }
-
     void create()
     {
         const int count = session.anySize();
@@ -549,76 +696,30 @@ private:
             QStringLiteral("Create(%1, text of %2 units)").arg(count).arg(initial.text.size()));
         const int elements = session.expectElementCount(count);
         model = {std::vector<QString>(std::size_t(elements), initial.kept), title, description};
-        list = std::make_unique<TMyStringVect>(count, initial.text, title, description);
-        session.boxesAsForeseen();
-    }
-
-    void addListItem()
-    {
-        const GeneratedText text = session.anyText();
-        session.note(QStringLiteral("AddListItem(text of %1 units)").arg(text.text.size()));
-        model.elements.push_back(text.kept);
-        list->AddListItem(text.text);
+        container = std::make_unique<TMyStringVect>(count, initial.text, title, description);
         session.boxesAsForeseen();
     }
 
     void subList()
     {
-        const int index = session.anyIndex(length());
-        const int count = session.anyCount(index, length());
+        const int index = session.anyIndex(model.length());
+        const int count = session.anyCount(index, model.length());
         session.note(QStringLiteral("SubList(%1, %2)").arg(index).arg(count));
         session.expectSubList(model, index, count);
-        list->SubList(index, count);
-        session.boxesAsForeseen();
-    }
-
-    void clear()
-    {
-        session.note(QStringLiteral("Clear"));
-        model.elements.clear();
-        list->Clear();
-        session.boxesAsForeseen();
-    }
-
-    // The copy agrees with the model and shares nothing: either it carries on as the list, or
-    // it is changed and the list must stay as it was.
-    void copy()
-    {
-        session.note(QStringLiteral("Copy"));
-        auto copied = list->Copy();
-        if (!session.boxesAsForeseen())
-            return;
-        QVERIFY(copied);
-        compareStringVect(*copied, model);
-        if (QTest::currentTestFailed())
-            return;
-        if (session.percent(50)) {
-            list = std::move(copied);
-            return;
-        }
-        copied->AddListItem(QStringLiteral("changed"));
-        copied->SetTitle(QStringLiteral("changed"));
-    }
-
-    void getListLength()
-    {
-        session.note(QStringLiteral("GetListLength"));
-        const int expected = session.expectStringLength(model);
-        QCOMPARE(list->GetListLength(), expected);
+        container->SubList(index, count);
         session.boxesAsForeseen();
     }
 
     void getListItem()
     {
-        const int index = session.anyIndex(length());
+        const int index = session.anyIndex(model.length());
         session.note(QStringLiteral("GetListItem(%1)").arg(index));
         QString expected = QStringLiteral("left as it was");
-        if (model.elements.empty())
-            session.expectMessage(stringVectRefusal(QStringLiteral("GetListItem")));
-        else
-            expected = model.elements[std::size_t(session.expectElementIndex(index, length()) - 1)];
+        if (!expectRefusal(QStringLiteral("GetListItem")))
+            expected = model.elements[std::size_t(
+                session.expectIndex(index, model.length(), elementIndexTexts) - 1)];
         QString text = QStringLiteral("left as it was");
-        list->GetListItem(index, text);
+        container->GetListItem(index, text);
         if (!session.boxesAsForeseen())
             return;
         QCOMPARE(text, expected);
@@ -630,51 +731,22 @@ private:
         if (session.percent(50)) {
             session.note(QStringLiteral("SetTitle"));
             model.title = text;
-            list->SetTitle(text);
+            container->SetTitle(text);
         } else {
             session.note(QStringLiteral("SetDescription"));
             model.description = text;
-            list->SetDescription(text);
+            container->SetDescription(text);
         }
         session.boxesAsForeseen();
     }
-
-    void emptyGuard()
-    {
-        const QString name = session.anyTitle();
-        session.note(QStringLiteral("EmptyGuard(\"%1\")").arg(name));
-        if (model.elements.empty())
-            session.expectMessage(stringVectRefusal(name));
-        QCOMPARE(list->EmptyGuard(name), model.elements.empty());
-        session.boxesAsForeseen();
-    }
-
-    // CheckIndex serves operations that have passed the empty check, so only a filled list.
-    void checkIndex()
-    {
-        if (model.elements.empty())
-            return addListItem();
-        int index = session.anyIndex(length());
-        session.note(QStringLiteral("CheckIndex(%1)").arg(index));
-        const int expected = session.expectElementIndex(index, length());
-        list->CheckIndex(index);
-        if (!session.boxesAsForeseen())
-            return;
-        QCOMPARE(index, expected);
-    }
-
-    Session& session;
-    std::unique_ptr<TMyStringVect> list;
-    StringVectModel model;
 };
 
-// One sequence of operations on a real vector and its model, with a few label vectors that
-// the vector may be given; without one it makes its own.
-class RealVectRun
+// A real vector, with a few label vectors that it may be given; without one it makes its own.
+class RealVectRun : public ContainerRun<RealVectRun, TMyRealVect, RealVectModel>
 {
 public:
     explicit RealVectRun(Session& session)
-        : session(session)
+        : ContainerRun(session)
     {
         for (int i = 0; i < 3; ++i) {
             labelPool.push_back(std::make_shared<TMyStringVect>(i, QStringLiteral("popis"),
@@ -683,42 +755,47 @@ public:
         }
     }
 
-    // One operation chosen at random, foreseen by the model, then run on the container.
-    void operate()
+    static std::span<const Operation<RealVectRun>> operations()
     {
-        const int choice = session.between(0, 99);
-        if (!vector || choice < 5)
-            create();
-        else if (choice < 30)
-            addListItem();
-        else if (choice < 42)
-            deleteListRange();
-        else if (choice < 52)
-            sortA();
-        else if (choice < 56)
-            clear();
-        else if (choice < 64)
-            copy();
-        else if (choice < 67)
-            setTitle();
-        else if (choice < 72)
-            setNames();
-        else if (choice < 76)
-            getListLength();
-        else if (choice < 88)
-            getListItem();
-        else if (choice < 94)
-            emptyGuard();
-        else
-            checkIndex();
+        static const Operation<RealVectRun> table[] = {
+            {"Create", 5, &RealVectRun::create},
+            {"AddListItem", 25, &RealVectRun::addListItem},
+            {"DeleteListRange", 12, &RealVectRun::deleteListRange},
+            {"SortA", 10, &RealVectRun::sortA},
+            {"Clear", 4, &RealVectRun::clear},
+            {"Copy", 8, &RealVectRun::copy},
+            {"SetTitle", 3, &RealVectRun::setTitle},
+            {"SetNames", 5, &RealVectRun::setNames},
+            {"GetListLength", 4, &RealVectRun::getListLength},
+            {"GetListItem", 12, &RealVectRun::getListItem},
+            {"EmptyGuard", 6, &RealVectRun::emptyGuard},
+            {"CheckIndex", 6, &RealVectRun::checkIndex},
+        };
+        return table;
+    }
+    static void check(const TMyRealVect& vector, const RealVectModel& model)
+    {
+        compareRealVect(vector, model);
+    }
+    static QString refusal(const QString& operation) { return realVectRefusal(operation); }
+    static const IndexTexts& indexTexts() { return elementIndexTexts; }
+
+    void addListItem()
+    {
+        const double value = session.anyValue();
+        session.note(QStringLiteral("AddListItem(%1)").arg(value));
+        model.elements.push_back(value);
+        container->AddListItem(value);
+        session.boxesAsForeseen();
     }
 
-    // Reads the container, which must show nothing, and compares it with the model.
-    void compare() { compareRealVect(*vector, model); }
+    void change(TMyRealVect& copied)
+    {
+        copied.AddListItem(99.0);
+        copied.SetTitle(QStringLiteral("changed"));
+    }
 
 private:
-    int length() const { return int(model.elements.size()); }
-
     // One of the shared label vectors, or none.
     StringVectPtr anyLabels()
     {
@@ -732,7 +809,7 @@ private:
         model.labels = given;
         if (given)
             return;
-        const StringVectPtr& own = vector->GetNames();
+        const StringVectPtr& own = container->GetNames();
         QVERIFY(own);
         QVERIFY(own->IsEmpty());
         QVERIFY(std::find(labelPool.begin(), labelPool.end(), own) == labelPool.end());
@@ -748,50 +825,37 @@ private:
         session.note(QStringLiteral("Create(%1, %2)").arg(count).arg(initial));
         model.elements.assign(std::size_t(session.expectElementCount(count)), initial);
         model.title = title;
-        vector = std::make_unique<TMyRealVect>(count, initial, title, labels);
+        container = std::make_unique<TMyRealVect>(count, initial, title, labels);
         if (!session.boxesAsForeseen())
             return;
         takeLabels(labels);
     }
 
-    void addListItem()
-    {
-        const double value = session.anyValue();
-        session.note(QStringLiteral("AddListItem(%1)").arg(value));
-        model.elements.push_back(value);
-        vector->AddListItem(value);
-        session.boxesAsForeseen();
-    }
-
     void deleteListRange()
     {
-        const int index = session.anyIndex(length());
-        int count = session.anyCount(index, length());
+        const int index = session.anyIndex(model.length());
+        int count = session.anyCount(index, model.length());
         if (session.percent(20))
             count = count == smallestInt ? largestInt : -count; // a negative count counts the same
         session.note(QStringLiteral("DeleteListRange(%1, %2)").arg(index).arg(count));
         expectDeleteListRange(index, count);
-        vector->DeleteListRange(index, count);
+        container->DeleteListRange(index, count);
         session.boxesAsForeseen();
     }
 
+    // DeleteListRange drops the |count| elements from `index` on and keeps the others. A bad
+    // index or a count beyond the end is asked for first.
     void expectDeleteListRange(int index, int count)
     {
-        if (model.elements.empty()) {
-            session.expectMessage(realVectRefusal(QStringLiteral("DeleteListRange")));
+        if (expectRefusal(QStringLiteral("DeleteListRange")))
             return;
-        }
-        const int n = length();
-        index = session.expectElementIndex(index, n);
+        index = session.expectIndex(index, model.length(), elementIndexTexts);
         long long taken = std::abs(static_cast<long long>(count));
-        const int rest = n - index + 1;
+        const int rest = model.length() - index + 1;
         if (taken > rest)
-            taken = session.expectTakenCount(
-                QStringLiteral(
-                    "Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!"),
-                rest);
-        const auto first = model.elements.begin() + (index - 1);
-        model.elements.erase(first, first + taken);
+            taken = session.expectTakenCount(deleteListRangeTooManyMessage, rest);
+        model.elements = keptWhere(
+            model.elements, [&](int position) { return !withinRange(position, index, taken); });
     }
 
     // The sorted copy agrees with the reference sort and the vector stays as it was.
@@ -799,129 +863,51 @@ private:
     {
         session.note(QStringLiteral("SortA"));
         std::optional<RealVectModel> expected;
-        if (model.elements.empty())
-            session.expectMessage(realVectRefusal(QStringLiteral("SortA")));
-        else
+        if (!expectRefusal(QStringLiteral("SortA")))
             expected = RealVectModel{permuted(model.elements, combSortOrder(model.elements)),
                                      model.title, model.labels};
-        auto sorted = vector->SortA();
-        if (!session.boxesAsForeseen())
-            return;
-        QCOMPARE(bool(sorted), expected.has_value());
-        if (!sorted)
-            return;
-        compareRealVect(*sorted, *expected);
-        if (!QTest::currentTestFailed() && session.percent(40)) {
-            vector = std::move(sorted);
+        std::unique_ptr<TMyRealVect> sorted = container->SortA();
+        if (checkMade(sorted, expected) && session.percent(40)) {
+            container = std::move(sorted);
             model = *expected;
         }
-    }
-
-    void clear()
-    {
-        session.note(QStringLiteral("Clear"));
-        model.elements.clear();
-        vector->Clear();
-        session.boxesAsForeseen();
-    }
-
-    void copy()
-    {
-        session.note(QStringLiteral("Copy"));
-        auto copied = vector->Copy();
-        if (!session.boxesAsForeseen())
-            return;
-        QVERIFY(copied);
-        compareRealVect(*copied, model);
-        if (QTest::currentTestFailed())
-            return;
-        if (session.percent(50)) {
-            vector = std::move(copied);
-            return;
-        }
-        copied->AddListItem(99.0);
-        copied->SetTitle(QStringLiteral("changed"));
-    }
-
-    void setTitle()
-    {
-        model.title = session.anyTitle();
-        session.note(QStringLiteral("SetTitle(\"%1\")").arg(model.title));
-        vector->SetTitle(model.title);
-        session.boxesAsForeseen();
     }
 
     void setNames()
     {
         const StringVectPtr labels = anyLabels();
         session.note(QStringLiteral("SetNames"));
-        vector->SetNames(labels);
+        container->SetNames(labels);
         if (!session.boxesAsForeseen())
             return;
         takeLabels(labels);
     }
 
-    void getListLength()
-    {
-        session.note(QStringLiteral("GetListLength"));
-        if (model.elements.empty())
-            session.expectMessage(realVectRefusal(QStringLiteral("GetListLength")));
-        QCOMPARE(vector->GetListLength(), length());
-        session.boxesAsForeseen();
-    }
-
     void getListItem()
     {
-        const int index = session.anyIndex(length());
+        const int index = session.anyIndex(model.length());
         session.note(QStringLiteral("GetListItem(%1)").arg(index));
         double expected = 0.0;
-        if (model.elements.empty())
-            session.expectMessage(realVectRefusal(QStringLiteral("GetListItem")));
-        else
-            expected = model.elements[std::size_t(session.expectElementIndex(index, length()) - 1)];
-        const double value = vector->GetListItem(index);
+        if (!expectRefusal(QStringLiteral("GetListItem")))
+            expected = model.elements[std::size_t(
+                session.expectIndex(index, model.length(), elementIndexTexts) - 1)];
+        const double value = container->GetListItem(index);
         if (!session.boxesAsForeseen())
             return;
         QVERIFY2(sameValues({value}, {expected}),
                  qPrintable(QStringLiteral("%1 instead of %2").arg(value).arg(expected)));
     }
 
-    void emptyGuard()
-    {
-        const QString name = session.anyTitle();
-        session.note(QStringLiteral("EmptyGuard(\"%1\")").arg(name));
-        if (model.elements.empty())
-            session.expectMessage(realVectRefusal(name));
-        QCOMPARE(vector->EmptyGuard(name), model.elements.empty());
-        session.boxesAsForeseen();
-    }
-
-    void checkIndex()
-    {
-        if (model.elements.empty())
-            return addListItem();
-        int index = session.anyIndex(length());
-        session.note(QStringLiteral("CheckIndex(%1)").arg(index));
-        const int expected = session.expectElementIndex(index, length());
-        vector->CheckIndex(index);
-        if (!session.boxesAsForeseen())
-            return;
-        QCOMPARE(index, expected);
-    }
-
-    Session& session;
     std::vector<StringVectPtr> labelPool; // with no labels, one and two labels
-    std::unique_ptr<TMyRealVect> vector;
-    RealVectModel model;
 };
 
-// One sequence of operations on a matrix and its model, with label vectors of zero to four
-// labels to give it, so that labels often do not fit the columns.
-class RealMatRun
+// A matrix, with label vectors of zero to four labels to give it, so that labels often do not
+// fit the columns.
+class RealMatRun : public ContainerRun<RealMatRun, TMyRealMat, MatrixModel>
 {
 public:
     explicit RealMatRun(Session& session)
-        : session(session)
+        : ContainerRun(session)
     {
         for (int i = 0; i < 4; ++i) {
             StringVectModel labels{{}, session.anyTitle(), session.anyTitle()};
@@ -936,40 +922,80 @@ public:
         }
     }
 
-    // One operation chosen at random, foreseen by the model, then run on the container.
-    void operate()
+    static std::span<const Operation<RealMatRun>> operations()
     {
-        const int choice = session.between(0, 99);
-        if (!matrix || choice < 6)
-            create();
-        else if (choice < 26)
-            addListItem();
-        else if (choice < 36)
-            deleteListItem();
-        else if (choice < 46)
-            sortA();
-        else if (choice < 54)
-            copy();
-        else if (choice < 58)
-            clear();
-        else if (choice < 61)
-            setTitle();
-        else if (choice < 67)
-            setNames();
-        else if (choice < 71)
-            getSizes();
-        else if (choice < 83)
-            getListItem();
-        else if (choice < 86)
-            emptyGuard();
-        else if (choice < 91)
-            checkRowLength();
-        else
-            setElement();
+        static const Operation<RealMatRun> table[] = {
+            {"Create", 6, &RealMatRun::create},
+            {"AddListItem", 20, &RealMatRun::addListItem},
+            {"DeleteListItem", 10, &RealMatRun::deleteListItem},
+            {"SortA", 10, &RealMatRun::sortA},
+            {"Copy", 8, &RealMatRun::copy},
+            {"Clear", 4, &RealMatRun::clear},
+            {"SetTitle", 3, &RealMatRun::setTitle},
+            {"SetNames", 6, &RealMatRun::setNames},
+            {"GetListLength and GetNrOfColumns", 4, &RealMatRun::getSizes},
+            {"GetListItem", 12, &RealMatRun::getListItem},
+            {"EmptyGuard", 3, &RealMatRun::emptyGuard},
+            {"CheckRowLength", 5, &RealMatRun::checkRowLength},
+            {"GetMatrix().SetElement", 9, &RealMatRun::setElement},
+        };
+        return table;
+    }
+    static void check(const TMyRealMat& matrix, const MatrixModel& model)
+    {
+        compareMatrix(matrix, model);
+    }
+    static QString refusal(const QString& operation) { return matrixRefusal(operation); }
+    static const IndexTexts& indexTexts() { return rowIndexTexts; }
+
+    // Copy: a filled matrix is made anew with its sizes, title and labels, which fits its own
+    // copy of the labels; an empty one is copied as it stands and shows nothing.
+    MatrixModel expectedCopy()
+    {
+        MatrixModel copy = model;
+        if (!model.empty)
+            copy.labels = expectFittedLabels(model.labels, copy);
+        return copy;
     }
 
-    // Reads the container, which must show nothing, and compares it with the model.
-    void compare() { compareMatrix(*matrix, model); }
+    // A copy of the matrix has labels of its own.
+    void checkCopy(const TMyRealMat& copied, const MatrixModel& expected)
+    {
+        check(copied, expected);
+        if (!QTest::currentTestFailed())
+            QVERIFY(copied.GetNames() != container->GetNames());
+    }
+
+    void change(TMyRealMat& copied)
+    {
+        copied.GetMatrix().SetElement(1, 1, 12345.0);
+        copied.GetNames()->AddListItem(QStringLiteral("changed"));
+        copied.SetTitle(QStringLiteral("changed"));
+    }
+
+    void addListItem()
+    {
+        int count = 0;
+        if (session.percent(90))
+            count = model.empty || model.columns == 0 || session.percent(30) ? session.between(1, 5)
+                                                                             : model.columns;
+        std::vector<double> values = anyRow(count);
+        const TMyRealVect row = vectorOf(values);
+        session.note(QStringLiteral("AddListItem(%1)").arg(listed(values)));
+        if (values.empty()) {
+            session.expectMessage(emptyRowMessage);
+        } else if (model.empty) {
+            model.empty = false;
+            model.columns = count;
+            model.rows = {values};
+        } else {
+            expectRowLengthMessage(count);
+            values.resize(std::size_t(model.columns), 0.0);
+            model.rows.push_back(values);
+        }
+        container->AddListItem(row);
+        session.boxesAsForeseen();
+    }
 
 private:
     struct PooledLabels
@@ -989,46 +1015,13 @@ private:
             return labels;
         if (session.expectStringLength(labels) > columns && !target.empty) {
             session.expectSubList(labels, 1, columns);
-            session.expectMessage(QStringLiteral(
-                "Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! Seznam "
-                "sloupců bude oříznut na rozměr matice."));
+            session.expectMessage(labelsTrimmedMessage);
         }
         if (session.expectStringLength(labels) < columns && !target.empty) {
             labels.elements.resize(std::size_t(columns));
-            session.expectMessage(QStringLiteral(
-                "Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! Seznam "
-                "sloupců bude doplněn prazdnými poli na rozměr matice."));
+            session.expectMessage(labelsFilledUpMessage);
         }
         return labels;
-    }
-
-    // Copy: a filled matrix is made anew with its sizes, title and labels, which fits its own
-    // copy of the labels; an empty one is copied as it stands and shows nothing.
-    MatrixModel expectCopy()
-    {
-        MatrixModel copy = model;
-        if (!model.empty)
-            copy.labels = expectFittedLabels(model.labels, copy);
-        return copy;
-    }
-
-    int expectRowIndex(int row)
-    {
-        const auto ask = [&] {
-            return session.expectAskInteger(QStringLiteral("Index řádku matice"),
-                                            QStringLiteral("Zadejte nový index řádku matice"), 1,
-                                            model.rowCount());
-        };
-        if (row > model.rowCount()) {
-            session.expectMessage(
-                QStringLiteral("Index je vetší než index posledního řádku matice."));
-            row = ask();
-        }
-        if (row < 1) {
-            session.expectMessage(QStringLiteral("Index je menší než index prvního řádku matice."));
-            row = ask();
-        }
-        return row;
     }
 
     // Row values: mostly different, so that a misplaced row shows.
@@ -1038,6 +1031,16 @@ private:
         for (int i = 0; i < count; ++i)
             values.push_back(session.percent(80) ? session.between(-99, 99) : session.anyValue());
         return values;
+    }
+
+    // A negative number of columns or rows at creation is reported and asked for.
+    int expectDimension(int count, const QString& negativeMessage, const QString& caption,
+                        const QString& prompt, bool allowLarge = true)
+    {
+        if (count >= 0)
+            return count;
+        session.expectMessage(negativeMessage);
+        return session.expectAskInteger(caption, prompt, 0, 2000, allowLarge);
     }
 
     void create()
@@ -1052,56 +1055,19 @@ private:
                          .arg(rows)
                          .arg(initial)
                          .arg(labels.model.elements.size()));
-        int columnCount = columns;
-        if (columns < 0) {
-            session.expectMessage(
-                QStringLiteral("Počet sloupců matice kterou chcete vytvořit, musí být nezáporné "
-                               "číslo!"));
-            columnCount =
-                session.expectAskInteger(QStringLiteral("Počet sloupců matice"),
-                                         QStringLiteral("Zadejte počet sloupců matice"), 0, 2000);
-        }
-        int rowCount = rows;
-        if (rows < 0) {
-            session.expectMessage(QStringLiteral(
-                "Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!"));
-            rowCount = session.expectAskInteger(QStringLiteral("Počet řádků matice"),
-                                                QStringLiteral("Zadejte počet řádků matice"), 0,
-                                                2000, columnCount <= 10);
-        }
+        const int columnCount = expectDimension(columns, negativeColumnCountMessage,
+                                                QStringLiteral("Počet sloupců matice"),
+                                                QStringLiteral("Zadejte počet sloupců matice"));
+        const int rowCount =
+            expectDimension(rows, negativeRowCountMessage, QStringLiteral("Počet řádků matice"),
+                            QStringLiteral("Zadejte počet řádků matice"), columnCount <= 10);
         model.empty = columnCount == 0 && rowCount == 0;
         model.columns = columnCount;
         model.rows.assign(std::size_t(rowCount),
                           std::vector<double>(std::size_t(columnCount), initial));
         model.title = title;
         model.labels = expectFittedLabels(labels.model, model);
-        matrix = std::make_unique<TMyRealMat>(columns, rows, initial, title, *labels.list);
-        session.boxesAsForeseen();
-    }
-
-    void addListItem()
-    {
-        int count = 0;
-        if (session.percent(90))
-            count = model.empty || model.columns == 0 || session.percent(30) ? session.between(1, 5)
-                                                                             : model.columns;
-        std::vector<double> values = anyRow(count);
-        const TMyRealVect row = vectorOf(values);
-        session.note(QStringLiteral("AddListItem(%1)").arg(listed(values)));
-        if (values.empty()) {
-            session.expectMessage(QStringLiteral(
-                "Vektor, kterým chcete naplnit matici nakonci v metodě \"AddListItem\" instance "
-                "třídy \"TMyRealMat\", je prázdný!"));
-        } else if (model.empty) {
-            model.empty = false;
-            model.columns = count;
-            model.rows = {values};
-        } else {
-            expectRowLengthMessage(count);
-            values.resize(std::size_t(model.columns), 0.0);
-            model.rows.push_back(values);
-        }
-        matrix->AddListItem(row);
+        container = std::make_unique<TMyRealMat>(columns, rows, initial, title, *labels.list);
         session.boxesAsForeseen();
     }
 
@@ -1110,28 +1076,25 @@ private:
     {
         if (length == model.storageColumns())
             return true;
-        session.expectMessage(length < model.storageColumns()
-                                  ? QStringLiteral("Počet sloupců matice je větší než počet prvků "
-                                                   "vektoru!")
-                                  : QStringLiteral("Počet sloupců matice je menší než počet prvků "
-                                                   "vektoru!"));
+        session.expectMessage(length < model.storageColumns() ? rowShorterThanColumnsMessage
+                                                              : rowLongerThanColumnsMessage);
         return false;
     }
 
+    // The other rows stay, in their order; deleting the only row empties the matrix.
     void deleteListItem()
     {
-        const int row = session.anyIndex(model.rowCount());
+        const int row = session.anyIndex(model.length());
         session.note(QStringLiteral("DeleteListItem(%1)").arg(row));
-        if (model.empty) {
-            session.expectMessage(matrixRefusal(QStringLiteral("DeleteListItem")));
-        } else {
-            const int deleted = expectRowIndex(row);
-            if (model.rowCount() == 1)
-                model = {true, 0, {}, model.title, model.labels};
-            else if (deleted <= model.rowCount())
-                model.rows.erase(model.rows.begin() + (deleted - 1));
+        if (!expectRefusal(QStringLiteral("DeleteListItem"))) {
+            const int deleted = session.expectIndex(row, model.length(), rowIndexTexts);
+            if (model.length() == 1)
+                model.clear();
+            else
+                model.rows =
+                    keptWhere(model.rows, [&](int position) { return position != deleted; });
         }
-        matrix->DeleteListItem(row);
+        container->DeleteListItem(row);
         session.boxesAsForeseen();
     }
 
@@ -1141,7 +1104,7 @@ private:
         const int choice = session.between(0, 9);
         if (choice == 0)
             return {};
-        int length = std::max(model.rowCount(), 1);
+        int length = std::max(model.length(), 1);
         if (choice == 1)
             length += session.between(1, 2);
         else if (choice == 2 && length > 1)
@@ -1159,69 +1122,21 @@ private:
         const std::vector<double> keys = anyKey();
         session.note(QStringLiteral("SortA(%1)").arg(listed(keys)));
         std::optional<MatrixModel> expected;
-        if (model.empty) {
-            session.expectMessage(matrixRefusal(QStringLiteral("SortA")));
-        } else if (keys.empty()) {
-            session.expectMessage(
-                QStringLiteral("Vektor, podle ktereho sestupne tridite matici je prazdny."));
-        } else if (int(keys.size()) != model.rowCount()) {
-            session.expectMessage(QStringLiteral("Vektor, podle ktereho sestupne tridite matici, "
-                                                 "ma odlisnou delku od poctu radek matice."));
-        } else {
-            expected = expectCopy();
-            expected->rows = permuted(expected->rows, combSortOrder(keys));
+        if (!expectRefusal(QStringLiteral("SortA"))) {
+            if (keys.empty()) {
+                session.expectMessage(emptySortKeyMessage);
+            } else if (int(keys.size()) != model.length()) {
+                session.expectMessage(sortKeyLengthMessage);
+            } else {
+                expected = expectedCopy();
+                expected->rows = permuted(expected->rows, combSortOrder(keys));
+            }
         }
-        auto sorted = matrix->SortA(vectorOf(keys));
-        if (!session.boxesAsForeseen())
-            return;
-        QCOMPARE(bool(sorted), expected.has_value());
-        if (!sorted)
-            return;
-        compareMatrix(*sorted, *expected);
-        if (!QTest::currentTestFailed() && session.percent(40)) {
-            matrix = std::move(sorted);
+        std::unique_ptr<TMyRealMat> sorted = container->SortA(vectorOf(keys));
+        if (checkMade(sorted, expected) && session.percent(40)) {
+            container = std::move(sorted);
             model = *expected;
         }
-    }
-
-    // The copy agrees with the model and shares nothing, its labels included: either it
-    // carries on as the matrix, or it is changed and the matrix must stay as it was.
-    void copy()
-    {
-        session.note(QStringLiteral("Copy"));
-        const MatrixModel expected = expectCopy();
-        auto copied = matrix->Copy();
-        if (!session.boxesAsForeseen())
-            return;
-        QVERIFY(copied);
-        compareMatrix(*copied, expected);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(copied->GetNames() != matrix->GetNames());
-        if (session.percent(50)) {
-            matrix = std::move(copied);
-            model = expected;
-            return;
-        }
-        copied->GetMatrix().SetElement(1, 1, 12345.0);
-        copied->GetNames()->AddListItem(QStringLiteral("changed"));
-        copied->SetTitle(QStringLiteral("changed"));
-    }
-
-    void clear()
-    {
-        session.note(QStringLiteral("Clear"));
-        model = {true, 0, {}, model.title, model.labels};
-        matrix->Clear();
-        session.boxesAsForeseen();
-    }
-
-    void setTitle()
-    {
-        model.title = session.anyTitle();
-        session.note(QStringLiteral("SetTitle(\"%1\")").arg(model.title));
-        matrix->SetTitle(model.title);
-        session.boxesAsForeseen();
     }
 
     // New labels from the pool, or the matrix's own labels given back to it.
@@ -1233,19 +1148,17 @@ private:
                          .arg(own ? QStringLiteral("its own labels") : QString::number(choice)));
         const StringVectModel& given = own ? model.labels : labelPool[std::size_t(choice)].model;
         model.labels = expectFittedLabels(given, model);
-        matrix->SetNames(own ? *matrix->GetNames() : *labelPool[std::size_t(choice)].list);
+        container->SetNames(own ? *container->GetNames() : *labelPool[std::size_t(choice)].list);
         session.boxesAsForeseen();
     }
 
     void getSizes()
     {
         session.note(QStringLiteral("GetListLength, GetNrOfColumns"));
-        if (model.empty) {
-            session.expectMessage(matrixRefusal(QStringLiteral("GetListLength")));
-            session.expectMessage(matrixRefusal(QStringLiteral("GetNrOfColumns")));
-        }
-        QCOMPARE(matrix->GetListLength(), model.rowCount());
-        QCOMPARE(matrix->GetNrOfColumns(), model.empty ? 0 : model.columns);
+        expectRefusal(QStringLiteral("GetListLength"));
+        expectRefusal(QStringLiteral("GetNrOfColumns"));
+        QCOMPARE(container->GetListLength(), model.length());
+        QCOMPARE(container->GetNrOfColumns(), model.empty ? 0 : model.columns);
         session.boxesAsForeseen();
     }
 
@@ -1253,34 +1166,22 @@ private:
     // without rows gives zeros (a read outside the storage), one without columns an empty vector.
     void getListItem()
     {
-        const int row = session.anyIndex(model.rowCount());
+        const int row = session.anyIndex(model.length());
         session.note(QStringLiteral("GetListItem(%1)").arg(row));
         std::optional<RealVectModel> expected;
-        if (model.empty) {
-            session.expectMessage(matrixRefusal(QStringLiteral("GetListItem")));
-        } else {
-            const int taken = expectRowIndex(row);
-            expected = RealVectModel{taken <= model.rowCount()
+        if (!expectRefusal(QStringLiteral("GetListItem"))) {
+            const int taken = session.expectIndex(row, model.length(), rowIndexTexts);
+            expected = RealVectModel{taken <= model.length()
                                          ? model.rows[std::size_t(taken - 1)]
                                          : std::vector<double>(std::size_t(model.columns), 0.0),
-                                     QStringLiteral("VectPom"), matrix->GetNames()};
+                                     QStringLiteral("VectPom"), container->GetNames()};
         }
-        auto vector = matrix->GetListItem(row);
+        auto vector = container->GetListItem(row);
         if (!session.boxesAsForeseen())
             return;
         QCOMPARE(bool(vector), expected.has_value());
         if (vector)
             compareRealVect(*vector, *expected);
-    }
-
-    void emptyGuard()
-    {
-        const QString name = session.anyTitle();
-        session.note(QStringLiteral("EmptyGuard(\"%1\")").arg(name));
-        if (model.empty)
-            session.expectMessage(matrixRefusal(name));
-        QCOMPARE(matrix->EmptyGuard(name), model.empty);
-        session.boxesAsForeseen();
     }
 
     // An empty vector reports itself when asked for its length, which then counts as 0.
@@ -1291,7 +1192,7 @@ private:
         if (values.empty())
             session.expectMessage(realVectRefusal(QStringLiteral("GetListLength")));
         const bool fits = expectRowLengthMessage(int(values.size()));
-        QCOMPARE(matrix->CheckRowLength(vectorOf(values)), fits);
+        QCOMPARE(container->CheckRowLength(vectorOf(values)), fits);
         session.boxesAsForeseen();
     }
 
@@ -1301,26 +1202,24 @@ private:
         if (model.empty)
             return addListItem();
         const int column = session.between(0, model.columns + 1);
-        const int row = session.between(0, model.rowCount() + 1);
+        const int row = session.between(0, model.length() + 1);
         const double value = session.anyValue();
         session.note(
             QStringLiteral("GetMatrix().SetElement(%1, %2, %3)").arg(column).arg(row).arg(value));
-        if (column >= 1 && column <= model.columns && row >= 1 && row <= model.rowCount())
+        if (column >= 1 && column <= model.columns && row >= 1 && row <= model.length())
             model.rows[std::size_t(row - 1)][std::size_t(column - 1)] = value;
-        matrix->GetMatrix().SetElement(column, row, value);
+        container->GetMatrix().SetElement(column, row, value);
         session.boxesAsForeseen();
     }
 
-    Session& session;
     std::vector<PooledLabels> labelPool;
-    std::unique_ptr<TMyRealMat> matrix;
-    MatrixModel model;
 };
 
 // Runs the sequences of one container against its model; stops at the first disagreement
 // and prints the sequence that led to it.
-template <typename Run> void runSequences(Session& session, const QString& container)
+template <typename Run> void runSequences(unsigned seed, const QString& container)
 {
+    Session session(seed);
     for (int sequence = 1; sequence <= sequencesPerContainer; ++sequence) {
         session.startSequence(container, sequence);
         Run run(session);
@@ -1336,6 +1235,7 @@ template <typename Run> void runSequences(Session& session, const QString& conta
             }
         }
     }
+    qInfo().noquote() << container << session.summary();
 }
 } // namespace
 
@@ -1348,17 +1248,6 @@ private slots:
     void stringVectorsAgreeWithTheModel();
     void realVectorsAgreeWithTheModel();
     void matricesAgreeWithTheModel();
-    void cleanupTestCase();
-
-private:
-    int sequences = 0;
-    int operations = 0;
-
-    void count(const Session& session)
-    {
-        sequences += session.sequences;
-        operations += session.operations;
-    }
 };
 
 // The reference sort itself must place equal keys as the rules do: of the two tens, the one
@@ -1371,28 +1260,17 @@ void TestContainerModel::referenceCombSortFollowsTheWorkedExample()
 
 void TestContainerModel::stringVectorsAgreeWithTheModel()
 {
-    Session session(20240611u);
-    runSequences<StringVectRun>(session, QStringLiteral("string vector"));
-    count(session);
+    runSequences<StringVectRun>(20240611u, QStringLiteral("string vector"));
 }
 
 void TestContainerModel::realVectorsAgreeWithTheModel()
 {
-    Session session(20240612u);
-    runSequences<RealVectRun>(session, QStringLiteral("real vector"));
-    count(session);
+    runSequences<RealVectRun>(20240612u, QStringLiteral("real vector"));
 }
 
 void TestContainerModel::matricesAgreeWithTheModel()
 {
-    Session session(20240613u);
-    runSequences<RealMatRun>(session, QStringLiteral("matrix"));
-    count(session);
-}
-
-void TestContainerModel::cleanupTestCase()
-{
-    qInfo("%d sequences of %d operations in all ran against the models", sequences, operations);
+    runSequences<RealMatRun>(20240613u, QStringLiteral("matrix"));
 }
 
 QTEST_GUILESS_MAIN(TestContainerModel)

@@ -1,4 +1,5 @@
 #include "BrindelTestMain.h"
+#include "ContainerMessages.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealMat.h"
 #include "TNTabEd.h"
@@ -10,14 +11,6 @@ using Rows = std::vector<std::vector<double>>;
 Q_DECLARE_METATYPE(Rows)
 
 namespace {
-const QString emptyMessage = QStringLiteral(
-    "Metodu \"%1\" nelze uplatnit na prázdnou matici! Naplňte prosím nejprve tuto matici.");
-const QString trimmedMessage = QStringLiteral(
-    "Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! Seznam sloupců bude "
-    "oříznut na rozměr matice.");
-const QString filledUpMessage = QStringLiteral(
-    "Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! Seznam sloupců bude "
-    "doplněn prazdnými poli na rozměr matice.");
 
 // The population of the demonstration and its fitness, row by row.
 const Rows population{{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}};
@@ -97,7 +90,7 @@ void TestRealMat::emptyMatrixRefusesWithItsMessage()
     ScriptedDialogBoxes boxes;
     for (const char* operation : {"GetListLength", "GetNrOfColumns", "GetListItem",
                                   "DeleteListItem", "SortA", "TNTabEdView"})
-        boxes.expectMessage(emptyMessage.arg(operation));
+        boxes.expectMessage(matrixRefusal(operation));
     ScopedDialogBoxes routed(boxes);
 
     TMyRealMat matrix(0, 0, 0.0, "jedinec k páření", varNames());
@@ -122,9 +115,9 @@ void TestRealMat::createFillsAndFitsTheLabels_data()
 
     QTest::newRow("as many labels as columns") << 2 << QStringList({"X1", "X2"}) << QStringList();
     QTest::newRow("one column more: filled up")
-        << 3 << QStringList({"X1", "X2", ""}) << QStringList{filledUpMessage};
+        << 3 << QStringList({"X1", "X2", ""}) << QStringList{labelsFilledUpMessage};
     QTest::newRow("one column less: trimmed")
-        << 1 << QStringList({"X1"}) << QStringList{trimmedMessage};
+        << 1 << QStringList({"X1"}) << QStringList{labelsTrimmedMessage};
 }
 
 void TestRealMat::createFillsAndFitsTheLabels()
@@ -154,11 +147,11 @@ void TestRealMat::createFillsAndFitsTheLabels()
 void TestRealMat::negativeSizesAreAskedFor()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Počet sloupců matice kterou chcete vytvořit, musí být nezáporné číslo!")
+    boxes.expectMessage(negativeColumnCountMessage)
         .expectInput("Počet sloupců matice",
                      "Zadejte počet sloupců matice (zadejte celé číslo v rozsahu <0,2000>): ", "1",
                      "2")
-        .expectMessage("Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!")
+        .expectMessage(negativeRowCountMessage)
         .expectInput("Počet řádků matice",
                      "Zadejte počet řádků matice (zadejte celé číslo v rozsahu <0,2000>): ", "1",
                      "3");
@@ -179,11 +172,9 @@ void TestRealMat::addListItem_data()
     QTest::newRow("same length") << std::vector<double>{3, 4} << QString()
                                  << std::vector<double>{3, 4};
     QTest::newRow("longer: extra values dropped")
-        << std::vector<double>{3, 4, 5} << "Počet sloupců matice je menší než počet prvků vektoru!"
-        << std::vector<double>{3, 4};
+        << std::vector<double>{3, 4, 5} << rowLongerThanColumnsMessage << std::vector<double>{3, 4};
     QTest::newRow("shorter: filled with 0")
-        << std::vector<double>{3} << "Počet sloupců matice je větší než počet prvků vektoru!"
-        << std::vector<double>{3, 0};
+        << std::vector<double>{3} << rowShorterThanColumnsMessage << std::vector<double>{3, 0};
 }
 
 void TestRealMat::addListItem()
@@ -208,8 +199,7 @@ void TestRealMat::addListItem()
 void TestRealMat::addListItemOfEmptyVectorIsRefused()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Vektor, kterým chcete naplnit matici nakonci v metodě \"AddListItem\" "
-                        "instance třídy \"TMyRealMat\", je prázdný!");
+    boxes.expectMessage(emptyRowMessage);
     ScopedDialogBoxes routed(boxes);
 
     TMyRealMat matrix = matrixOf({{1, 2}});
@@ -247,10 +237,7 @@ void TestRealMat::sortAOrdersThePopulationByFitness()
 void TestRealMat::sortARefusesAKeyThatDoesNotFit()
 {
     ScriptedDialogBoxes boxes;
-    boxes
-        .expectMessage("Vektor, podle ktereho sestupne tridite matici, ma odlisnou delku od "
-                       "poctu radek matice.")
-        .expectMessage("Vektor, podle ktereho sestupne tridite matici je prazdny.");
+    boxes.expectMessage(sortKeyLengthMessage).expectMessage(emptySortKeyMessage);
     ScopedDialogBoxes routed(boxes);
 
     const TMyRealMat matrix = matrixOf(population);
@@ -284,11 +271,11 @@ void TestRealMat::rowVectorsOutliveTheMatrix()
 void TestRealMat::getListItemAsksForARowInRange()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Index je vetší než index posledního řádku matice.")
+    boxes.expectMessage(rowIndexAboveLastMessage)
         .expectInput("Index řádku matice",
                      "Zadejte nový index řádku matice (zadejte celé číslo v rozsahu <1,8>): ", "1",
                      "8")
-        .expectMessage("Index je menší než index prvního řádku matice.")
+        .expectMessage(rowIndexBelowFirstMessage)
         .expectInput("Index řádku matice",
                      "Zadejte nový index řádku matice (zadejte celé číslo v rozsahu <1,8>): ", "1",
                      "2");

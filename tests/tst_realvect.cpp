@@ -1,4 +1,5 @@
 #include "BrindelTestMain.h"
+#include "ContainerMessages.h"
 #include "ProgramVariant.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
@@ -12,9 +13,6 @@ Q_DECLARE_METATYPE(TMyRealVect::HeaderColumnWidth)
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
-const QString emptyMessage = QStringLiteral(
-    "Metodu \"%1\" nelze uplatnit na prázdný seznam celých čísel! Naplňte prosím nejprve tento "
-    "seznam.");
 
 StringVectPtr labelsOf(const QStringList& texts)
 {
@@ -67,7 +65,7 @@ void TestRealVect::emptyVectorRefusesEveryReadingOperation()
 {
     ScriptedDialogBoxes boxes;
     for (const char* operation : {"GetListLength", "GetListItem", "SortA", "DeleteListRange"})
-        boxes.expectMessage(emptyMessage.arg(operation));
+        boxes.expectMessage(realVectRefusal(operation));
     ScopedDialogBoxes routed(boxes);
 
     TMyRealVect vector(0, 0.0, "Index jedince", labelsOf({}));
@@ -130,11 +128,11 @@ void TestRealVect::deleteListRange()
 void TestRealVect::deleteListRangeAsksWhenCountExceedsTheRest()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!")
+    boxes.expectMessage(deleteListRangeTooManyMessage)
         .expectInput("Počet vyjmutých prvků vektoru",
                      "Zadejte počet vyjmutých prvků vektoru (zadejte celé číslo v rozsahu <1,2>): ",
                      "1", "1")
-        .expectMessage("Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!")
+        .expectMessage(deleteListRangeTooManyMessage)
         .expectInput("Počet vyjmutých prvků vektoru",
                      "Zadejte počet vyjmutých prvků vektoru (zadejte celé číslo v rozsahu <1,4>): ",
                      "1", "4");
@@ -153,11 +151,11 @@ void TestRealVect::deleteListRangeAsksWhenCountExceedsTheRest()
 void TestRealVect::getListItemAsksForAnIndexInRange()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Index je menší než index prvního prvku vektoru.")
+    boxes.expectMessage(elementIndexBelowFirstMessage)
         .expectInput("Index prvku vektoru",
                      "Zadejte nový index prvku vektoru (zadejte celé číslo v rozsahu <1,3>): ", "1",
                      "2")
-        .expectMessage("Index je vetší než index posledního prvku vektoru.")
+        .expectMessage(elementIndexAboveLastMessage)
         .expectInput("Index prvku vektoru",
                      "Zadejte nový index prvku vektoru (zadejte celé číslo v rozsahu <1,3>): ", "1",
                      std::nullopt);
@@ -274,7 +272,7 @@ void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
     vectorOf({5, 6}).TNTabEdView(table);
 
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage(emptyMessage.arg("TNTabEdView"));
+    boxes.expectMessage(realVectRefusal("TNTabEdView"));
     ScopedDialogBoxes routed(boxes);
     vectorOf({}).TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 2);

@@ -1,3 +1,4 @@
+#include "ContainerMessages.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyStringVect.h"
 
@@ -49,13 +50,9 @@ private slots:
 void TestStringVect::createdEmptyRefusesWithItsMessage()
 {
     ScriptedDialogBoxes boxes;
-    boxes
-        .expectMessage("Metodu \"GetListLength\" nelze uplatnit na prázdný textový seznam! "
-                       "Naplňte prosím nejprve tento seznam.")
-        .expectMessage("Metodu \"GetListItem\" nelze uplatnit na prázdný textový seznam! "
-                       "Naplňte prosím nejprve tento seznam.")
-        .expectMessage("Metodu \"SubList\" nelze uplatnit na prázdný textový seznam! "
-                       "Naplňte prosím nejprve tento seznam.");
+    boxes.expectMessage(stringVectRefusal("GetListLength"))
+        .expectMessage(stringVectRefusal("GetListItem"))
+        .expectMessage(stringVectRefusal("SubList"));
     ScopedDialogBoxes routed(boxes);
 
     TMyStringVect vector(0, "x", "Rozhod. prom.", "Rozhod. prom.");
@@ -79,11 +76,11 @@ void TestStringVect::createFillsWithTheInitialText()
 void TestStringVect::negativeCountAsksForOne()
 {
     ScriptedDialogBoxes boxes;
-    boxes.expectMessage("Počet prvků ve vektoru který chcete vytvořit, musí být nezáporné číslo!")
+    boxes.expectMessage(negativeElementCountMessage)
         .expectInput("Počet prvků vektoru",
                      "Zadejte počet prvků vektoru (zadejte celé číslo v rozsahu <0,2000>): ", "1",
                      "2")
-        .expectMessage("Počet prvků ve vektoru který chcete vytvořit, musí být nezáporné číslo!")
+        .expectMessage(negativeElementCountMessage)
         .expectInput("Počet prvků vektoru",
                      "Zadejte počet prvků vektoru (zadejte celé číslo v rozsahu <0,2000>): ", "1",
                      "0");
@@ -149,9 +146,7 @@ void TestStringVect::subList()
 void TestStringVect::subListAsksWhenCountExceedsTheRest()
 {
     ScriptedDialogBoxes boxes;
-    boxes
-        .expectMessage(
-            "Chcete vytvořit seznam z více prvků, než vektor obsahuje (tj. od indexu do konce)!")
+    boxes.expectMessage(subListTooManyMessage)
         .expectInput("Počet vyjmutých prvků vektoru",
                      "Zadejte počet vyjmutých prvků vektoru (zadejte celé číslo v rozsahu <1,2>): ",
                      "1", "2");
@@ -168,10 +163,10 @@ void TestStringVect::outOfRangeIndexIsAskedFor_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("past the end") << 5 << "Index je vetší než index posledního prvku vektoru.";
-    QTest::newRow("zero") << 0 << "Index je menší než index prvního prvku vektoru.";
+    QTest::newRow("past the end") << 5 << elementIndexAboveLastMessage;
+    QTest::newRow("zero") << 0 << elementIndexBelowFirstMessage;
     QTest::newRow("most negative")
-        << std::numeric_limits<int>::min() << "Index je menší než index prvního prvku vektoru.";
+        << std::numeric_limits<int>::min() << elementIndexBelowFirstMessage;
 }
 
 void TestStringVect::outOfRangeIndexIsAskedFor()

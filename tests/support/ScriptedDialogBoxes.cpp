@@ -115,3 +115,10 @@ QString ScriptedDialogBoxes::report() const
         lines.append(QStringLiteral("never shown: %1").arg(describe(expected.box)));
     return lines.join(QLatin1Char('\n'));
 }
+
+void ScriptedDialogBoxes::restart()
+{
+    script.clear();
+    shownBoxes.clear();
+    problems.clear();
+}

@@ -62,6 +62,9 @@ public:
     bool allAsScripted() const { return problems.isEmpty() && script.empty(); }
     // What went wrong, one line per fault, for QVERIFY2.
     QString report() const;
+    // Forgets the script, the boxes shown and the faults found, for a test that scripts and
+    // checks its boxes in rounds: one round per operation of a long random sequence.
+    void restart();
 
 private:
     struct Expected
