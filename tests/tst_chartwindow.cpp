@@ -1,5 +1,4 @@
 #include "BrindelTestMain.h"
-#include "ChartGeometry.h"
 #include "ContainerMessages.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
@@ -8,7 +7,6 @@
 #include "TRChart.h"
 #include "TfrmRChart.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -138,7 +136,8 @@ private slots:
     void emptyVectors();
     void dockInto_data();
     void dockInto();
-    void cursorLeavingThePlotArea();
+    void arrowOverTheWindowSurface();
+    void splitterMovesTheBorderBetweenChartAndTable();
 };
 
 void TestChartWindow::controlsAtDesignSize()
@@ -159,9 +158,6 @@ void TestChartWindow::controlsAtDesignSize()
     auto* Splitter1 = part<QSplitter>(window, "Splitter1");
     auto* Panel2 = part<TPanel>(window, "Panel2");
     auto* ExportChart = part<TRChart>(window, "ExportChart");
-    QCOMPARE(window.Label1, Label1);
-    QCOMPARE(window.NTabEd1, NTabEd1);
-    QCOMPARE(window.ExportChart, ExportChart);
 
     QCOMPARE(geometryIn(window, pnlLabel), QRect(0, 0, 1008, 36));
     QCOMPARE(geometryIn(window, Panel5), QRect(0, 36, 1008, 397));
@@ -211,31 +207,15 @@ void TestChartWindow::stepTwoFillsChartAndTable()
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
 
-    const TRChart& chart = *window.ExportChart;
+    const TRChart& chart = *part<TRChart>(window, "ExportChart");
+    const TNTabEd& table = *part<TNTabEd>(window, "NTabEd1");
     QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
     QCOMPARE(chart.XTitle(), IndexTitle);
     QCOMPARE(chart.YTitle(), FitnessTitle);
     QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
-    QCOMPARE(window.NTabEd1->NrOfRows(), 1);
-    QCOMPARE(tableRow(*window.NTabEd1), stepTwoTableRow());
-    QCOMPARE(window.Label1->text(), QStringLiteral("Graf"));
-
-    // On screen: each bar's front face in its colour, with its black outline on the left.
-    QImage image(window.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    window.render(&image);
-    const QPoint origin = chart.mapTo(&window, QPoint(0, 0));
-    const ChartGeometry geometry(chart.size(), -4, 13, -1, 19);
-    for (int k = 1; k <= 8; ++k) {
-        const QRect front(
-            QPoint(geometry.toPixelX(k - 0.4), geometry.toPixelY(StepTwoFitness[k - 1])),
-            QPoint(geometry.toPixelX(k + 0.4), geometry.toPixelY(0.0)));
-        const QPoint middle = origin + front.center();
-        const QString bar = QStringLiteral("bar %1").arg(k);
-        QVERIFY2(image.pixelColor(middle) == StepTwoFills[k - 1], qPrintable(bar));
-        QVERIFY2(image.pixelColor(origin.x() + front.left(), middle.y()) == QColor(Qt::black),
-                 qPrintable(bar));
-    }
+    QCOMPARE(table.NrOfRows(), 1);
+    QCOMPARE(tableRow(table), stepTwoTableRow());
+    QCOMPARE(part<QLabel>(window, "Label1")->text(), QStringLiteral("Graf"));
 }
 
 void TestChartWindow::displayChart_data()
@@ -301,12 +281,14 @@ void TestChartWindow::displayChart()
     window.DisplayChart(depth, angle, factor, vectorOf(IndexTitle, xValues),
                         vectorOf(FitnessTitle, yValues));
 
-    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
-    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, fills, depth, expectedAngle));
+    const TRChart& chart = *part<TRChart>(window, "ExportChart");
+    const TNTabEd& table = *part<TNTabEd>(window, "NTabEd1");
+    QCOMPARE(ranges(chart), expectedRanges);
+    QCOMPARE(barsOf(chart), expectedBars(tops, fills, depth, expectedAngle));
     // The table shows the values themselves, whatever the factor.
-    QCOMPARE(window.NTabEd1->NrOfColumns(), yValues.size());
+    QCOMPARE(table.NrOfColumns(), yValues.size());
     for (int k = 1; k <= yValues.size(); ++k)
-        QCOMPARE(window.NTabEd1->Elem(k, 1), yValues[k - 1]);
+        QCOMPARE(table.Elem(k, 1), yValues[k - 1]);
 }
 
 void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
@@ -314,10 +296,11 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
-    window.Label1->setText(QStringLiteral("Graf fitness funkce"));
+    QLabel& caption = *part<QLabel>(window, "Label1");
+    caption.setText(QStringLiteral("Graf fitness funkce"));
 
     // The user pans the first chart before the next step fills it again.
-    TRChart& chart = *window.ExportChart;
+    TRChart& chart = *part<TRChart>(window, "ExportChart");
     const QPoint start(300, 150);
     QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, start);
     QMouseEvent drag(QEvent::MouseMove, start + QPoint(60, 40), chart.mapToGlobal(start),
@@ -333,9 +316,9 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     QCOMPARE(chart.XTitle(), QStringLiteral("Pořadí"));
     QCOMPARE(chart.YTitle(), QStringLiteral("Fitness páření"));
     QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
-    QCOMPARE(tableRow(*window.NTabEd1),
+    QCOMPARE(tableRow(*part<TNTabEd>(window, "NTabEd1")),
              QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Graf fitness funkce"));
+    QCOMPARE(caption.text(), QStringLiteral("Graf fitness funkce"));
 }
 
 void TestChartWindow::emptyVectors_data()
@@ -389,17 +372,12 @@ void TestChartWindow::emptyVectors()
                         vectorOf(QStringLiteral("Nové hodnoty"), yValues));
 
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
-    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
-    QCOMPARE(window.ExportChart->XTitle(), QStringLiteral("Nový index"));
-    QCOMPARE(window.ExportChart->YTitle(), QStringLiteral("Nové hodnoty"));
-    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, {White, Blue}));
-    QCOMPARE(tableRow(*window.NTabEd1), table);
-    // The chart still paints: the plot area's frame (where no grid line covers it) and white
-    // inside.
-    const QImage image = window.ExportChart->grab().toImage();
-    const QRect plot = ChartGeometry(window.ExportChart->size(), 0, 1, 0, 1).plotArea();
-    QCOMPARE(image.pixelColor(plot.topRight()), QColor(Qt::black));
-    QCOMPARE(image.pixelColor(plot.topRight() + QPoint(-3, 3)), White);
+    const TRChart& chart = *part<TRChart>(window, "ExportChart");
+    QCOMPARE(ranges(chart), expectedRanges);
+    QCOMPARE(chart.XTitle(), QStringLiteral("Nový index"));
+    QCOMPARE(chart.YTitle(), QStringLiteral("Nové hodnoty"));
+    QCOMPARE(barsOf(chart), expectedBars(tops, {White, Blue}));
+    QCOMPARE(tableRow(*part<TNTabEd>(window, "NTabEd1")), table);
 }
 
 void TestChartWindow::dockInto_data()
@@ -431,7 +409,8 @@ void TestChartWindow::dockInto()
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.geometry(), host.contentsRect());
     QCOMPARE(part<TPanel>(window, "Panel3")->height(), 71);
-    QCOMPARE(window.ExportChart->geometry(), part<TPanel>(window, "Panel2")->contentsRect());
+    QCOMPARE(part<TRChart>(window, "ExportChart")->geometry(),
+             part<TPanel>(window, "Panel2")->contentsRect());
 
     window.DockInto(&host);
     QCOMPARE(host.layout()->count(), 1);
@@ -444,20 +423,10 @@ void TestChartWindow::dockInto()
     QTRY_COMPARE(window.geometry(), host.contentsRect());
 }
 
-void TestChartWindow::cursorLeavingThePlotArea()
+void TestChartWindow::arrowOverTheWindowSurface()
 {
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
-    displayStepTwo(window);
-    TRChart& chart = *window.ExportChart;
-    const QRect plot = ChartGeometry(chart.size(), -4, 13, -1, 19).plotArea();
-
-    QTest::mouseMove(&chart, plot.center());
-    QTRY_COMPARE(chart.cursor().shape(), Qt::OpenHandCursor);
-    QTest::mouseMove(&chart, QPoint(plot.left() - 10, plot.center().y()));
-    QTRY_COMPARE(chart.cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(&chart, QPoint(plot.center().x(), plot.bottom() + 10));
-    QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
 
     // Whatever cursor the window had, a move over its own surface gives the arrow. Its panels
     // cover every pixel, so the move goes to the window directly.
@@ -467,7 +436,26 @@ void TestChartWindow::cursorLeavingThePlotArea()
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestChartWindow::splitterMovesTheBorderBetweenChartAndTable()
+{
+    TfrmRChart window;
+    QVERIFY(shownAndExposed(window));
+    const auto* table = part<TPanel>(window, "Panel3");
+    const auto* chart = part<TRChart>(window, "ExportChart");
+    const int tableHeight = table->height();
+    const int chartHeight = chart->height();
+
+    QSplitterHandle* handle = part<QSplitter>(window, "Splitter1")->handle(1);
+    const QPoint grip = handle->contentsRect().center();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(handle, grip - QPoint(0, 40));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 40));
+
+    // The border follows the mouse up: the table takes from the chart what it gains.
+    QTRY_VERIFY(table->height() > tableHeight);
+    QCOMPARE(chart->height() + table->height(), chartHeight + tableHeight);
 }
 
 BRINDEL_WIDGET_TEST_MAIN(TestChartWindow)

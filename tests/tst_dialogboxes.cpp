@@ -1,0 +1,103 @@
+#include "BrindelTestMain.h"
+#include "QtDialogBoxes.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// How an open message box shows its text.
+struct ShownText
+{
+    bool found = false;
+    int lines = 0;
+    int width = 0;
+};
+
+// Once the next box is open and laid out, measures the label that shows `text` and closes the
+// box with its default button. The label is found by its text, not by Qt's name for it.
+void measureNextBox(ShownText& shown, const QString& text)
+{
+    QTimer::singleShot(0, [&shown, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != text)
+                continue;
+            shown.found = true;
+            shown.width = label->width();
+            shown.lines =
+                label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing();
+        }
+        box->defaultButton()->click();
+    });
+}
+
+int screenWidth()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().width();
+}
+
+} // namespace
+
+class TestDialogBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesStayWholeUpToMostOfTheScreen_data();
+    void linesStayWholeUpToMostOfTheScreen();
+};
+
+void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+
+    TMyRealVect winners(
+        0, 0.0, QStringLiteral("Winners"),
+        std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("RowNames"), QString()));
+    winners.AddListItem(3);
+    winners.AddListItem(5);
+    QTest::newRow("explanation of the winners in Brindel_w")
+        << TournamentSelect_w().winnersExplanation(winners, 8) << false;
+
+    QString wide;
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(wide) <= screenWidth())
+        wide += QStringLiteral("jedinec ");
+    QTest::newRow("line wider than the screen") << wide.trimmed() << true;
+}
+
+void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+
+    const QString shownText = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int textLines = shownText.count(QLatin1Char('\n')) + 1;
+    QtDialogBoxes boxes;
+    for (const bool question : {false, true}) {
+        ShownText shown;
+        measureNextBox(shown, shownText);
+        if (question)
+            boxes.askYesNo(text);
+        else
+            boxes.showMessage(text);
+
+        QVERIFY(shown.found);
+        if (wraps) {
+            QVERIFY2(shown.lines > textLines, qPrintable(QString::number(shown.lines)));
+            QVERIFY2(shown.width <= screenWidth() * 3 / 4,
+                     qPrintable(QString::number(shown.width)));
+        } else {
+            QCOMPARE(shown.lines, textLines);
+        }
+    }
+}
+
+BRINDEL_WIDGET_TEST_MAIN(TestDialogBoxes)
+#include "tst_dialogboxes.moc"
