@@ -3,11 +3,12 @@
 #include <QLocale>
 
 namespace {
+// Plain digits under every regional setting (QLocale would write Arabic-Indic digits for
+// Arabic, for one); only the decimal separator follows the user's settings.
 QString generalFormat(double value, int significantDigits)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', significantDigits);
+    QString text = QString::number(value, 'g', significantDigits);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 } // namespace
 
