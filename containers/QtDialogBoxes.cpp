@@ -34,12 +34,26 @@ void keepLinesWhole(QMessageBox& box)
     const int limit = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
     label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
 }
+
+// The window a box belongs to: it stays on top of it, and closing that window does not leave
+// the box behind. Right after a box has closed no window may be active yet (the window system
+// hands the activation back later), so the program's visible window stands in.
+QWidget* ownerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto visible = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowType() == Qt::Window;
+    });
+    return visible != windows.end() ? *visible : nullptr;
+}
 } // namespace
 
 void QtDialogBoxes::showMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    withPlainLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
+                    withPlainLineBreaks(text), QMessageBox::Ok, ownerWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     keepLinesWhole(box);
@@ -49,8 +63,7 @@ void QtDialogBoxes::showMessage(const QString& text)
 bool QtDialogBoxes::askYesNo(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    withPlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+                    withPlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, ownerWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -62,7 +75,7 @@ QString QtDialogBoxes::askText(const QString& title, const QString& prompt,
                                const QString& initialText)
 {
     bool confirmed = false;
-    const QString typed = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                QLineEdit::Normal, initialText, &confirmed);
+    const QString typed = QInputDialog::getText(ownerWindow(), title, prompt, QLineEdit::Normal,
+                                                initialText, &confirmed);
     return confirmed ? typed : initialText;
 }

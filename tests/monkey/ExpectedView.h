@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What the main window must show after the user's last completed press, and while the boxes of
+// the tournaments are open, written from the program's own texts, independent of its code.
+struct ExpectedView
+{
+    QString description;
+    QString buttonCaption;
+    bool tableArea = false, table2 = false, chartArea = false, chart2 = false;
+    QString chart1Caption; // empty where the upper chart is out of sight
+    QString chart2CaptionPrefix;
+};
+
+// After the press that completed `step` (0 before the first press, 7 for the reset) of the
+// program TournamentSelect_`program` ("w" or "r").
+ExpectedView ExpectedAfterStep(int step, const QString& program);
+
+// While the tournaments' box number `box` (from 1) is open.
+ExpectedView ExpectedDuringTournaments(int box);
+
+// The text of the tournaments' box number `box` as a pattern for QRegularExpression: the
+// numbers in it are drawn at random.
+QString ExpectedBoxPattern(int box, const QString& program);
+// How many boxes the tournaments show.
+int TournamentBoxCount(const QString& program);
+
+// A real as the program writes it: plain digits, general format with 15 significant digits,
+// the regional settings' decimal separator.
+QString RealAsWritten(double value);

@@ -1,0 +1,614 @@
+#include "Monkey.h"
+
+#include "ExpectedView.h"
+#include "ProgramVariant.h"
+#include "TNTabEd.h"
+#include "TRChart.h"
+#include "TfrmTable.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+const QStringList splitters{QStringLiteral("spltrTabulka"), QStringLiteral("Splitter3"),
+                            QStringLiteral("Splitter2"), QStringLiteral("Splitter1.1"),
+                            QStringLiteral("Splitter1.2")};
+const QStringList locales{QStringLiteral("cs_CZ"), QStringLiteral("en_US"),
+                          QStringLiteral("de_DE"), QStringLiteral("ar_EG"),
+                          QStringLiteral("fa_IR"), QStringLiteral("fr_CH")};
+
+// The design extents of the areas the splitters move.
+const QMap<QString, int> designExtents{{QStringLiteral("spltrTabulka"), 254},
+                                       {QStringLiteral("Splitter3"), 545},
+                                       {QStringLiteral("Splitter2"), 256},
+                                       {QStringLiteral("Splitter1.1"), 71},
+                                       {QStringLiteral("Splitter1.2"), 71}};
+constexpr QSize smallestChart{140, 80};
+
+// What the neighbours of an area need at least beside it: the splitter, and in a chart window
+// the smallest chart in its bevelled panel.
+int roomBesides(const QString& splitter)
+{
+    return splitter.startsWith(QLatin1String("Splitter1")) ? 1 + smallestChart.height() + 2 : 3;
+}
+constexpr QRect buttonPlace{427, 9, 145, 25};
+
+// The splitter inside a chart window moves the border above the table, so dragging it down
+// makes the table lower.
+bool growsDownwards(const QString& splitter)
+{
+    return !splitter.startsWith(QLatin1String("Splitter1"));
+}
+
+bool horizontalBorder(const QWidget* grip)
+{
+    return grip->width() > grip->height();
+}
+
+int extentOf(const QString& splitter, const QWidget* owner)
+{
+    return splitter == QLatin1String("Splitter3") ? owner->width() : owner->height();
+}
+
+// Whether the area's host can hold `extent` beside what its neighbours need.
+bool hasRoom(const QString& splitter, const QWidget* owner, int extent)
+{
+    const QRect room = owner->parentWidget()->contentsRect();
+    const int along = splitter == QLatin1String("Splitter3") ? room.width() : room.height();
+    return along >= extent + roomBesides(splitter);
+}
+
+QPoint inWindow(const QWidget* widget, QPoint at)
+{
+    return widget->mapTo(widget->window(), at);
+}
+} // namespace
+
+Monkey::Monkey(const ProgramVariant& program, quint32 seed, int actions)
+    : program(program)
+    , programName(program.name)
+    , random(seed)
+    , actionsLeft(actions)
+{
+}
+
+Monkey::Monkey(const ProgramVariant& program, MonkeyScript script)
+    : program(program)
+    , programName(program.name)
+    , actionsLeft(int(script.size()))
+    , script(std::move(script))
+{
+}
+
+Monkey::~Monkey() = default;
+
+void Monkey::run()
+{
+    const QMetaObject::Connection counting = connect(qApp, &QGuiApplication::lastWindowClosed, this,
+                                                     [this] { ++lastWindowClosedCount; });
+    startSession();
+    scheduleTurn();
+    loop.exec();
+    disconnect(counting);
+}
+
+void Monkey::scheduleTurn()
+{
+    QTimer::singleShot(0, this, &Monkey::turn);
+}
+
+void Monkey::turn()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    // An action still under way hands over only to a box it opened: otherwise this is the
+    // event processing inside the action itself, or a step between two of its boxes.
+    if (!inProgress.isEmpty() && (!box || box == inProgress.last())) {
+        scheduleTurn();
+        return;
+    }
+    noticeBox();
+    if (closed) {
+        windDown();
+        return;
+    }
+    learnExtents();
+    report(check());
+    if (!fault.isEmpty() || actionsLeft <= 0) {
+        windDown();
+        return;
+    }
+    const std::optional<MonkeyAction> action = nextAction();
+    --actionsLeft;
+    scheduleTurn();
+    if (!action)
+        return;
+    performed.append(*action);
+    inProgress.append(QApplication::activeModalWidget());
+    perform(*action);
+    inProgress.removeLast();
+}
+
+std::optional<MonkeyAction> Monkey::nextAction()
+{
+    if (script)
+        return script->value(script->size() - actionsLeft);
+    return randomAction();
+}
+
+MonkeyAction Monkey::randomAction()
+{
+    using K = MonkeyAction::Kind;
+    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+    const auto pick = [this](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const QList<QPair<K, int>> weights =
+        boxOpen
+            ? QList<QPair<K, int>>{{K::ConfirmBox, 25}, {K::Key, 40},       {K::CloseBox, 12},
+                                   {K::ClickButton, 5}, {K::Resize, 5},     {K::DragSplitter, 6},
+                                   {K::Pan, 3},         {K::CloseWindow, 2}}
+            : QList<QPair<K, int>>{{K::ClickButton, 30}, {K::Key, 28},
+                                   {K::Resize, 10},      {K::DragSplitter, 14},
+                                   {K::Pan, 8},          {K::Locale, stepNo == 1 ? 6 : 0},
+                                   {K::CloseWindow, 1}};
+    int total = 0;
+    for (const auto& [kind, weight] : weights)
+        total += weight;
+    int chosen = pick(total);
+    K kind = K::ClickButton;
+    for (const auto& [candidate, weight] : weights) {
+        if (chosen < weight) {
+            kind = candidate;
+            break;
+        }
+        chosen -= weight;
+    }
+    MonkeyAction action{kind};
+    switch (kind) {
+    case K::Key:
+        action.name = QStringList{"Enter", "Enter", "Space", "Escape"}[pick(4)];
+        break;
+    case K::Resize:
+        action.amount = QPoint(200 + pick(1801), 150 + pick(1251));
+        break;
+    case K::DragSplitter:
+        action.name = splitters[pick(int(splitters.size()))];
+        action.towardsMaximum = pick(2) == 1;
+        break;
+    case K::Pan:
+        action.name = QString::number(1 + pick(2));
+        action.amount = QPoint(pick(301) - 150, pick(301) - 150);
+        break;
+    case K::Locale:
+        action.name = locales[pick(int(locales.size()))];
+        break;
+    default:
+        break;
+    }
+    return action;
+}
+
+void Monkey::perform(const MonkeyAction& action)
+{
+    using K = MonkeyAction::Kind;
+    QWidget* box = QApplication::activeModalWidget();
+    switch (action.kind) {
+    case K::ClickButton: {
+        auto* button = widget(QStringLiteral("Button3"));
+        const QPoint centre = button->rect().center();
+        if (!reachable(button, centre))
+            return;
+        if (box) // the window system keeps the click from a window under a modal box
+            click(button, centre);
+        else
+            press([&] { click(button, centre); });
+        return;
+    }
+    case K::Key:
+        pressKey(action.name);
+        return;
+    case K::ConfirmBox:
+        if (auto* messageBox = qobject_cast<QMessageBox*>(box))
+            click(messageBox->defaultButton(), messageBox->defaultButton()->rect().center());
+        return;
+    case K::CloseBox:
+        if (box)
+            box->windowHandle()->close();
+        return;
+    case K::Resize:
+        form->resize(action.amount.x(), action.amount.y());
+        return;
+    case K::DragSplitter:
+        dragSplitter(action.name, action.towardsMaximum);
+        return;
+    case K::Pan:
+        pan(action.name, action.amount);
+        return;
+    case K::Locale:
+        // The regional settings matter from the next step on; they change between cycles.
+        if (!box && stepNo == 1)
+            QLocale::setDefault(QLocale(action.name));
+        return;
+    case K::CloseWindow:
+        closeWindow();
+        return;
+    }
+}
+
+// A press of Button3: the step it runs may open boxes, which the next turns answer.
+void Monkey::press(const std::function<void()>& input)
+{
+    pressStep = stepNo;
+    boxesSeen = 0;
+    input();
+    pressStep = 0;
+    shownStep = stepNo;
+    stepNo = stepNo == 7 ? 1 : stepNo + 1;
+    const int boxes = shownStep == 4 ? TournamentBoxCount(programName) : 0;
+    if (!closed && boxesSeen != boxes)
+        report({{std::nullopt, QStringLiteral("step %1 showed %2 boxes, not %3")
+                                   .arg(shownStep)
+                                   .arg(boxesSeen)
+                                   .arg(boxes)}});
+}
+
+void Monkey::pressKey(const QString& key)
+{
+    const Qt::Key code = key == QLatin1String("Space")    ? Qt::Key_Space
+                         : key == QLatin1String("Escape") ? Qt::Key_Escape
+                                                          : Qt::Key_Return;
+    // The keyboard belongs to the box while one is open, else to the main window, whose
+    // focus is on the button: Enter and Space press it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        QTest::keyClick(box->windowHandle(), code);
+        return;
+    }
+    const auto keyClick = [&] {
+        QTest::keyClick(form->windowHandle(), code);
+    };
+    if (code == Qt::Key_Escape)
+        keyClick();
+    else
+        press(keyClick);
+}
+
+void Monkey::click(QWidget* target, QPoint at)
+{
+    QWindow* window = target->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(target, at));
+}
+
+void Monkey::drag(QWidget* target, QPoint from, QPoint to)
+{
+    QWindow* window = target->window()->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(target, from));
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+bool Monkey::reachable(QWidget* target, QPoint at) const
+{
+    if (!target || !target->isVisible())
+        return false;
+    QWidget* top = target->window();
+    const QPoint there = inWindow(target, at);
+    return top->rect().contains(there) && top->childAt(there) == target;
+}
+
+void Monkey::dragSplitter(const QString& name, bool towardsMaximum)
+{
+    QWidget* grip = splitterGrip(name);
+    if (!grip || !reachable(grip, grip->rect().center()))
+        return;
+    QWidget* owner = extentOwner(name);
+    const int before = extentOf(name, owner);
+    const QPoint from = grip->rect().center();
+    const QPoint start = inWindow(grip, from);
+    const QSize room = grip->window()->size();
+    // As far as the mouse goes inside the window.
+    const QPoint end = horizontalBorder(grip)
+                           ? QPoint(start.x(), towardsMaximum ? room.height() - 1 : 0)
+                           : QPoint(towardsMaximum ? room.width() - 1 : 0, start.y());
+    drag(grip, from, end);
+    if (!owner->isVisible() || !hasRoom(name, owner, extentOf(name, owner) + 1)) {
+        // The user moved the border of an area out of sight, or one squeezed by a small window:
+        // what the user chose shows when the area has room again.
+        extents.remove(name);
+        return;
+    }
+    const int after = extentOf(name, owner);
+    const bool grows = towardsMaximum == growsDownwards(name);
+    // A splitter leaves its other neighbour some room too, as the classic splitter's 30
+    // pixels, so in a small host its limit can lie below where the border stood.
+    const bool limited = !hasRoom(name, owner, before + 30);
+    if (!limited && (grows ? after < before : after > before))
+        report({{std::nullopt, QStringLiteral("dragging %1 %2 moved its border from %3 to %4")
+                                   .arg(name, towardsMaximum ? "down or right" : "up or left")
+                                   .arg(before)
+                                   .arg(after)}});
+    extents[name] = after;
+}
+
+void Monkey::pan(const QString& chart, QPoint distance)
+{
+    QWidget* window = chartWindow(chart);
+    auto* plot = window ? window->findChild<TRChart*>(QStringLiteral("ExportChart")) : nullptr;
+    if (!plot || !reachable(plot, plot->rect().center()))
+        return;
+    const QPoint from = plot->rect().center();
+    const QRect room = plot->window()->rect();
+    QPoint to = inWindow(plot, from) + distance;
+    to = QPoint(std::clamp(to.x(), 0, room.width() - 1), std::clamp(to.y(), 0, room.height() - 1));
+    // A squeezed chart has no plot area to take hold of, and a box keeps the mouse from it.
+    const bool panning = !QApplication::activeModalWidget() &&
+                         plot->width() >= smallestChart.width() &&
+                         plot->height() > smallestChart.height();
+    const double xLow = plot->XLow();
+    drag(plot, from, to);
+    const int moved = to.x() - inWindow(plot, from).x();
+    // The bars follow the mouse: a move to the right shows lower values of x.
+    if (panning && ((moved > 0 && plot->XLow() >= xLow) || (moved < 0 && plot->XLow() <= xLow)))
+        report({{std::nullopt,
+                 QStringLiteral("panning chart %1 of %2 x %3 by %4 pixels left the x range at %5")
+                     .arg(chart)
+                     .arg(plot->width())
+                     .arg(plot->height())
+                     .arg(moved)
+                     .arg(plot->XLow())}});
+}
+
+void Monkey::closeWindow()
+{
+    closed = true;
+    form->windowHandle()->close();
+    // Qt quits when no window is left that is not a box over another.
+    keptOpenBy.clear();
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && !window->transientParent() && window->type() != Qt::ToolTip)
+            keptOpenBy.append(window->title());
+}
+
+// After the window has closed the application quits, which ends the event loop of every box
+// still open; the press under way then runs to its end.
+void Monkey::windDown()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (box) {
+        scheduleTurn();
+        inProgress.append(box);
+        if (closed)
+            box->windowHandle()->close();
+        else
+            perform(MonkeyAction{MonkeyAction::Kind::ConfirmBox});
+        inProgress.removeLast();
+        return;
+    }
+    if (!inProgress.isEmpty()) {
+        scheduleTurn();
+        return;
+    }
+    if (!closed)
+        closeWindow();
+    endSession();
+    if (fault.isEmpty() && actionsLeft > 0) {
+        startSession();
+        scheduleTurn();
+    } else {
+        loop.quit();
+    }
+}
+
+void Monkey::startSession()
+{
+    ++sessions;
+    form = std::make_unique<TfrmTable>(program);
+    form->show();
+    form->activateWindow();
+    closed = false;
+    stepNo = 1;
+    shownStep = 0;
+    extents = designExtents;
+    lastWindowClosedBefore = lastWindowClosedCount;
+}
+
+void Monkey::endSession()
+{
+    QList<Problem> problems;
+    if (form->isVisible())
+        problems.append(
+            {std::nullopt, QStringLiteral("the main window is still open after closing")});
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            problems.append(
+                {std::nullopt, QStringLiteral("a window is left open after closing: %1 \"%2\"")
+                                   .arg(top->metaObject()->className(), top->windowTitle())});
+    if (!keptOpenBy.isEmpty())
+        problems.append({std::nullopt, QStringLiteral("closing the main window would not quit: "
+                                                      "still open \"%1\"")
+                                           .arg(keptOpenBy.join(QStringLiteral("\", \"")))});
+    report(problems);
+    form.reset();
+}
+
+void Monkey::learnExtents()
+{
+    for (const QString& splitter : splitters) {
+        const QWidget* owner = extentOwner(splitter);
+        if (!extents.contains(splitter) && owner && owner->isVisible() &&
+            hasRoom(splitter, owner, extentOf(splitter, owner) + 1))
+            extents.insert(splitter, extentOf(splitter, owner));
+    }
+}
+
+QWidget* Monkey::widget(const QString& name) const
+{
+    return form->findChild<QWidget*>(name);
+}
+
+QWidget* Monkey::chartWindow(const QString& number) const
+{
+    QWidget* host = widget(QStringLiteral("Chart") + number);
+    return host ? host->findChild<QWidget*>(QStringLiteral("frmRChart")) : nullptr;
+}
+
+// The part of a splitter the user takes hold of.
+QWidget* Monkey::splitterGrip(const QString& name) const
+{
+    QWidget* splitter =
+        name.startsWith(QLatin1String("Splitter1."))
+            ? chartWindow(name.mid(10))->findChild<QWidget*>(QStringLiteral("Splitter1"))
+            : widget(name);
+    if (auto* qtSplitter = qobject_cast<QSplitter*>(splitter))
+        return qtSplitter->handle(1);
+    return splitter;
+}
+
+QWidget* Monkey::extentOwner(const QString& splitter) const
+{
+    if (splitter.startsWith(QLatin1String("Splitter1.")))
+        return chartWindow(splitter.mid(10))->findChild<QWidget*>(QStringLiteral("Panel3"));
+    static const QMap<QString, QString> owners{{"spltrTabulka", "pnlTabulka1NTabEd"},
+                                               {"Splitter3", "pnlTabulkaNTabEd"},
+                                               {"Splitter2", "pnlChart1"}};
+    return widget(owners.value(splitter));
+}
+
+void Monkey::noticeBox()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (box && box != currentBox) {
+        currentBox = box;
+        ++boxesSeen;
+        if (closed)
+            return;
+        const auto* messageBox = qobject_cast<QMessageBox*>(box);
+        const QString text = messageBox ? messageBox->text() : box->windowTitle();
+        const QRegularExpression expected(
+            QRegularExpression::anchoredPattern(ExpectedBoxPattern(boxesSeen, programName)));
+        if (pressStep != 4 || !expected.match(text).hasMatch())
+            report({{std::nullopt, QStringLiteral("box %1 of step %2 reads \"%3\"")
+                                       .arg(boxesSeen)
+                                       .arg(pressStep)
+                                       .arg(text)}});
+    }
+}
+
+QList<Monkey::Problem> Monkey::check() const
+{
+    return checkView() + checkExtents();
+}
+
+QList<Monkey::Problem> Monkey::checkView() const
+{
+    const bool boxOpen = QApplication::activeModalWidget() != nullptr;
+    const ExpectedView expected =
+        boxOpen ? ExpectedDuringTournaments(boxesSeen) : ExpectedAfterStep(shownStep, programName);
+    QList<Problem> problems;
+    const auto compare = [&problems](const QString& what, const QString& seen,
+                                     const QString& wanted) {
+        if (seen != wanted)
+            problems.append(
+                {std::nullopt,
+                 QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(what, seen, wanted)});
+    };
+    const auto shown = [this](const QString& name) {
+        return widget(name)->isVisibleTo(form.get());
+    };
+    if (!form->isVisible())
+        problems.append({std::nullopt, QStringLiteral("the main window has gone")});
+    if (!boxOpen && form->State().StepNo != stepNo)
+        problems.append(
+            {std::nullopt,
+             QStringLiteral("StepNo is %1, not %2").arg(form->State().StepNo).arg(stepNo)});
+    compare(QStringLiteral("the description"), qobject_cast<QLabel*>(widget("lblPopis"))->text(),
+            expected.description);
+    compare(QStringLiteral("the button"), qobject_cast<QPushButton*>(widget("Button3"))->text(),
+            expected.buttonCaption);
+    const QList<std::tuple<QString, bool, bool>> areas{
+        {QStringLiteral("pnlTabulkaNTabEd"), expected.tableArea, true},
+        {QStringLiteral("pnlTabulka2NTabEd"), expected.table2, expected.tableArea},
+        {QStringLiteral("pnlGrafChart"), expected.chartArea, true},
+        {QStringLiteral("pnlChart2"), expected.chart2, expected.chartArea}};
+    for (const auto& [name, wanted, matters] : areas)
+        if (matters && shown(name) != wanted)
+            problems.append(
+                {std::nullopt, QStringLiteral("%1 is %2").arg(name, wanted ? "hidden" : "shown")});
+    if (!boxOpen && form->focusWidget() != widget("Button3"))
+        problems.append({std::nullopt, QStringLiteral("the keyboard focus is not on Button3")});
+    const auto caption = [this](const QString& chart) {
+        return chartWindow(chart)->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    };
+    if (expected.chartArea) {
+        if (!chartWindow("1")->isVisibleTo(form.get()))
+            problems.append({std::nullopt, QStringLiteral("the upper chart window is hidden")});
+        compare(QStringLiteral("the upper chart's caption"), caption("1"), expected.chart1Caption);
+    }
+    if (expected.chart2) {
+        // The caption's mean is that of the bars the table under the chart lists.
+        const auto* table = chartWindow("2")->findChild<TNTabEd*>(QStringLiteral("NTabEd1"));
+        double sum = 0;
+        for (int column = 1; column <= table->NrOfColumns(); ++column)
+            sum += table->CellText(column, 1).toDouble();
+        compare(QStringLiteral("the lower chart's caption"), caption("2"),
+                expected.chart2CaptionPrefix +
+                    RealAsWritten(sum / std::max(1, table->NrOfColumns())));
+    }
+    return problems;
+}
+
+QList<Monkey::Problem> Monkey::checkExtents() const
+{
+    QList<Problem> problems;
+    for (auto extent = extents.begin(); extent != extents.end(); ++extent) {
+        const QWidget* owner = extentOwner(extent.key());
+        if (!owner || !owner->isVisible() || extentOf(extent.key(), owner) == extent.value())
+            continue;
+        const bool wide = extent.key() == QLatin1String("Splitter3");
+        const bool squeezed = extentOf(extent.key(), owner) < extent.value() &&
+                              !hasRoom(extent.key(), owner, extent.value());
+        problems.append({squeezed ? std::optional(KnownFault::AreaSqueezed) : std::nullopt,
+                         QStringLiteral("%1 is %2 %3, not %4")
+                             .arg(owner->objectName(), wide ? "wide" : "high")
+                             .arg(extentOf(extent.key(), owner))
+                             .arg(extent.value())});
+    }
+    if (widget("Button3")->geometry() != buttonPlace)
+        problems.append({std::nullopt, QStringLiteral("Button3 has left its place")});
+    for (const QString chart : {"1", "2"}) {
+        const QWidget* window = chartWindow(chart);
+        const QWidget* plot = window->findChild<QWidget*>(QStringLiteral("ExportChart"));
+        if (plot->isVisible() &&
+            (plot->width() < smallestChart.width() || plot->height() < smallestChart.height()))
+            problems.append(
+                {KnownFault::ChartSqueezed, QStringLiteral("chart %1 is squeezed to %2 x %3")
+                                                .arg(chart)
+                                                .arg(plot->width())
+                                                .arg(plot->height())});
+    }
+    if (widget("Splitter3")->isVisible() && !widget("pnlTabulkaNTabEd")->isVisible() &&
+        !widget("pnlGrafChart")->isVisible())
+        problems.append({KnownFault::Splitter3Active,
+                         QStringLiteral("Splitter3 shows while both areas beside it are hidden")});
+    return problems;
+}
+
+void Monkey::report(const QList<Problem>& problems)
+{
+    for (const Problem& problem : problems) {
+        const QString where = QStringLiteral("%1 after: %2").arg(problem.text, toString(performed));
+        if (problem.kind && tolerated.contains(*problem.kind)) {
+            if (!known.contains(*problem.kind))
+                known.insert(*problem.kind, where);
+        } else if (fault.isEmpty()) {
+            fault = where;
+        }
+    }
+}

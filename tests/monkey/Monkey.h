@@ -1,0 +1,113 @@
+#pragma once
+
+#include "MonkeyAction.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <random>
+
+struct ProgramVariant;
+class TfrmTable;
+
+// Faults the layout is known to have; a walk may be told to note them and go on.
+enum class KnownFault
+{
+    ChartSqueezed,  // a chart smaller than its margins plus its smallest plot area
+    AreaSqueezed,   // an area gives up its extent when its host has no room for it
+    Splitter3Active // the splitter between the areas shows while both areas are hidden
+};
+
+// Plays a user at the real program: its main window with Qt's own message boxes, driven only
+// by mouse and key events through the window system's way in (so a modal box blocks the main
+// window as it does on a desktop), by resizing and by changes of the regional settings. After
+// every action it checks what the user sees against the step the presses so far have reached.
+//
+// A press that opens a box does not return until the box is closed, so every action first
+// schedules the monkey's next turn with a zero timer: that turn then runs inside the box's own
+// event loop, where the monkey answers the box or does something else.
+class Monkey : public QObject
+{
+public:
+    // A walk of `actions` random actions from `seed`, or, with a script, those actions.
+    Monkey(const ProgramVariant& program, quint32 seed, int actions);
+    Monkey(const ProgramVariant& program, MonkeyScript script);
+    ~Monkey() override;
+
+    // Faults of these kinds are noted in `known` and the walk goes on.
+    QList<KnownFault> tolerated;
+
+    // Runs the walk to its end: the last session closes its window.
+    void run();
+
+    QString fault;                   // the first fault of another kind; the walk stops there
+    QMap<KnownFault, QString> known; // the first time each tolerated kind showed, and how
+    MonkeyScript performed;
+    int sessions = 0;
+
+private:
+    struct Problem
+    {
+        std::optional<KnownFault> kind;
+        QString text;
+    };
+
+    void turn();
+    void scheduleTurn();
+    std::optional<MonkeyAction> nextAction();
+    MonkeyAction randomAction();
+    void perform(const MonkeyAction& action);
+    void windDown();
+
+    void startSession();
+    void endSession();
+
+    void press(const std::function<void()>& input);
+    void pressKey(const QString& key);
+    void click(QWidget* target, QPoint at);
+    void drag(QWidget* target, QPoint from, QPoint to);
+    void dragSplitter(const QString& name, bool towardsMaximum);
+    void pan(const QString& chart, QPoint distance);
+    void closeWindow();
+
+    QWidget* widget(const QString& name) const;
+    QWidget* chartWindow(const QString& number) const;
+    QWidget* splitterGrip(const QString& name) const;
+    QWidget* extentOwner(const QString& splitter) const;
+    bool reachable(QWidget* target, QPoint at) const;
+
+    void learnExtents();
+    void noticeBox();
+    QList<Problem> check() const;
+    QList<Problem> checkView() const;
+    QList<Problem> checkExtents() const;
+    void report(const QList<Problem>& problems);
+
+    const ProgramVariant& program;
+    QString programName;
+    std::mt19937 random;
+    int actionsLeft = 0;
+    std::optional<MonkeyScript> script;
+
+    QEventLoop loop;
+    std::unique_ptr<TfrmTable> form;
+    bool closed = false;
+    int lastWindowClosedBefore = 0;
+    int lastWindowClosedCount = 0;
+    QStringList keptOpenBy; // windows that keep the application running once the main one closed
+
+    // The step cycle as the user's presses have driven it.
+    int stepNo = 1;
+    int shownStep = 0;
+    int pressStep = 0; // the step of the press in progress, 0 when none
+    int boxesSeen = 0;
+    QPointer<QWidget> currentBox;
+    // Modal box open when each action in progress began (innermost last).
+    QList<QPointer<QWidget>> inProgress;
+    // Extent of the area each splitter moves, as the user left it.
+    QMap<QString, int> extents;
+};
