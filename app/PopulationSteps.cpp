@@ -52,7 +52,7 @@ void TfrmTable::ShowPopulationFitness()
                                      "f(X1,X2)=X1+X2; minimum fitness funkce=") +
                       RealText(state.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
                       RealText(state.FitnessMax) + QStringLiteral(";"));
-    state.ChartWin1->ExportChart->Redraw();
+    state.ChartWin1->RedrawChart();
 }
 
 void TfrmTable::SortPopulation()
@@ -65,7 +65,7 @@ void TfrmTable::SortPopulation()
         state.XPop = std::move(sorted);
     state.XPop->TNTabEdView(*NTabEdTabulka1);
     ComputePopulationFitness();
-    state.ChartWin1->ExportChart->Redraw();
+    state.ChartWin1->RedrawChart();
 }
 
 // The fitness of every row of the population, its extremes and mean, shown in the upper chart.
@@ -102,7 +102,7 @@ void TfrmTable::ComputePopulationFitness()
 
     state.ChartWin1->DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect,
                                   *state.FitnessVect);
-    state.ChartWin1->Label1->setText(
+    state.ChartWin1->SetCaption(
         QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců počáteční "
                        "populace=") +
         RealText(state.FitnessMean));

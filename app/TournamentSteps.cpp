@@ -106,7 +106,7 @@ void TfrmTable::ShowMatingPoolFitness()
     state.ChartWin2->DockInto(Chart2);
     state.ChartWin2->DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect,
                                   *state.FitnessVect);
-    state.ChartWin2->Label1->setText(
+    state.ChartWin2->SetCaption(
         QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců populace k "
                        "páření=") +
         RealText(state.FitnessMean));

@@ -1,5 +1,6 @@
 #include "BrindelTestMain.h"
 #include "ChartGeometry.h"
+#include "Controls.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
 #include "TNTabEd.h"
@@ -99,14 +100,6 @@ QList<double> ranges(const TRChart& chart)
     return {chart.XLow(), chart.XHigh(), chart.YLow(), chart.YHigh()};
 }
 
-template <typename Widget> Widget* part(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QRect geometryIn(const QWidget& window, const QWidget* control)
 {
     return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
@@ -153,17 +146,14 @@ void TestChartWindow::controlsAtDesignSize()
     QCOMPARE(window.font().family(), QStringLiteral("Arial"));
     QCOMPARE(window.font().pixelSize(), 13);
 
-    auto* pnlLabel = part<TPanel>(window, "pnlLabel");
-    auto* Label1 = part<QLabel>(window, "Label1");
-    auto* Panel5 = part<TPanel>(window, "Panel5");
-    auto* Panel3 = part<TPanel>(window, "Panel3");
-    auto* NTabEd1 = part<TNTabEd>(window, "NTabEd1");
-    auto* Splitter1 = part<QSplitter>(window, "Splitter1");
-    auto* Panel2 = part<TPanel>(window, "Panel2");
-    auto* ExportChart = part<TRChart>(window, "ExportChart");
-    QCOMPARE(window.Label1, Label1);
-    QCOMPARE(window.NTabEd1, NTabEd1);
-    QCOMPARE(window.ExportChart, ExportChart);
+    auto* pnlLabel = control<TPanel>(window, "pnlLabel");
+    auto* Label1 = control<QLabel>(window, "Label1");
+    auto* Panel5 = control<TPanel>(window, "Panel5");
+    auto* Panel3 = control<TPanel>(window, "Panel3");
+    auto* NTabEd1 = control<TNTabEd>(window, "NTabEd1");
+    auto* Splitter1 = control<QSplitter>(window, "Splitter1");
+    auto* Panel2 = control<TPanel>(window, "Panel2");
+    auto* ExportChart = control<TRChart>(window, "ExportChart");
 
     QCOMPARE(geometryIn(window, pnlLabel), QRect(0, 0, 1008, 36));
     QCOMPARE(geometryIn(window, Panel5), QRect(0, 36, 1008, 397));
@@ -213,14 +203,14 @@ void TestChartWindow::stepTwoFillsChartAndTable()
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
 
-    const TRChart& chart = *window.ExportChart;
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
     QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
     QCOMPARE(chart.XTitle(), IndexTitle);
     QCOMPARE(chart.YTitle(), FitnessTitle);
     QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
-    QCOMPARE(window.NTabEd1->NrOfRows(), 1);
-    QCOMPARE(tableRow(*window.NTabEd1), stepTwoTableRow());
-    QCOMPARE(window.Label1->text(), QStringLiteral("Graf"));
+    QCOMPARE(control<TNTabEd>(window, "NTabEd1")->NrOfRows(), 1);
+    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")), stepTwoTableRow());
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Graf"));
 
     // On screen: each bar's front face in its colour, with its black outline on the left.
     QImage image(window.size(), QImage::Format_RGB32);
@@ -303,12 +293,14 @@ void TestChartWindow::displayChart()
     window.DisplayChart(depth, angle, factor, vectorOf(IndexTitle, xValues),
                         vectorOf(FitnessTitle, yValues));
 
-    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
-    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, fills, depth, expectedAngle));
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
+    QCOMPARE(ranges(chart), expectedRanges);
+    QCOMPARE(barsOf(chart), expectedBars(tops, fills, depth, expectedAngle));
     // The table shows the values themselves, whatever the factor.
-    QCOMPARE(window.NTabEd1->NrOfColumns(), yValues.size());
+    const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
+    QCOMPARE(table.NrOfColumns(), yValues.size());
     for (int k = 1; k <= yValues.size(); ++k)
-        QCOMPARE(window.NTabEd1->Elem(k, 1), yValues[k - 1]);
+        QCOMPARE(table.Elem(k, 1), yValues[k - 1]);
 }
 
 void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
@@ -316,10 +308,10 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
-    window.Label1->setText(QStringLiteral("Graf fitness funkce"));
+    window.SetCaption(QStringLiteral("Graf fitness funkce"));
 
     // The user pans the first chart before the next step fills it again.
-    TRChart& chart = *window.ExportChart;
+    TRChart& chart = *control<TRChart>(window, "ExportChart");
     const QPoint start(300, 150);
     QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, start);
     QMouseEvent drag(QEvent::MouseMove, start + QPoint(60, 40), chart.mapToGlobal(start),
@@ -335,9 +327,9 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     QCOMPARE(chart.XTitle(), QStringLiteral("Pořadí"));
     QCOMPARE(chart.YTitle(), QStringLiteral("Fitness páření"));
     QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
-    QCOMPARE(tableRow(*window.NTabEd1),
+    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")),
              QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Graf fitness funkce"));
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Graf fitness funkce"));
 }
 
 void TestChartWindow::emptyVectors_data()
@@ -391,15 +383,16 @@ void TestChartWindow::emptyVectors()
                         vectorOf(QStringLiteral("Nové hodnoty"), yValues));
 
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
-    QCOMPARE(ranges(*window.ExportChart), expectedRanges);
-    QCOMPARE(window.ExportChart->XTitle(), QStringLiteral("Nový index"));
-    QCOMPARE(window.ExportChart->YTitle(), QStringLiteral("Nové hodnoty"));
-    QCOMPARE(barsOf(*window.ExportChart), expectedBars(tops, {White, Blue}));
-    QCOMPARE(tableRow(*window.NTabEd1), table);
+    TRChart& chart = *control<TRChart>(window, "ExportChart");
+    QCOMPARE(ranges(chart), expectedRanges);
+    QCOMPARE(chart.XTitle(), QStringLiteral("Nový index"));
+    QCOMPARE(chart.YTitle(), QStringLiteral("Nové hodnoty"));
+    QCOMPARE(barsOf(chart), expectedBars(tops, {White, Blue}));
+    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")), table);
     // The chart still paints: the plot area's frame (where no grid line covers it) and white
     // inside.
-    const QImage image = window.ExportChart->grab().toImage();
-    const QRect plot = ChartGeometry(window.ExportChart->size(), 0, 1, 0, 1).plotArea();
+    const QImage image = chart.grab().toImage();
+    const QRect plot = ChartGeometry(chart.size(), 0, 1, 0, 1).plotArea();
     QCOMPARE(image.pixelColor(plot.topRight()), QColor(Qt::black));
     QCOMPARE(image.pixelColor(plot.topRight() + QPoint(-3, 3)), White);
 }
@@ -432,8 +425,9 @@ void TestChartWindow::dockInto()
     QCOMPARE(window.windowType(), Qt::Widget);
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.geometry(), host.contentsRect());
-    QCOMPARE(part<TPanel>(window, "Panel3")->height(), 71);
-    QCOMPARE(window.ExportChart->geometry(), part<TPanel>(window, "Panel2")->contentsRect());
+    QCOMPARE(control<TPanel>(window, "Panel3")->height(), 71);
+    QCOMPARE(control<TRChart>(window, "ExportChart")->geometry(),
+             control<TPanel>(window, "Panel2")->contentsRect());
 
     window.DockInto(&host);
     QCOMPARE(host.layout()->count(), 1);
@@ -451,7 +445,7 @@ void TestChartWindow::cursorLeavingThePlotArea()
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
-    TRChart& chart = *window.ExportChart;
+    TRChart& chart = *control<TRChart>(window, "ExportChart");
     const QRect plot = ChartGeometry(chart.size(), -4, 13, -1, 19).plotArea();
 
     QTest::mouseMove(&chart, plot.center());
