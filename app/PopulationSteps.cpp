@@ -48,7 +48,7 @@ void TfrmTable::ShowPopulationFitness()
                                      "f(X1,X2)=X1+X2; minimum fitness funkce=") +
                       RealText(state.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
                       RealText(state.FitnessMax) + QStringLiteral(";"));
-    state.ChartWin1->ExportChart->Redraw();
+    state.ChartWin1->RedrawChart();
 }
 
 void TfrmTable::SortPopulation()
@@ -61,7 +61,7 @@ void TfrmTable::SortPopulation()
         state.XPop = std::move(sorted);
     state.XPop->TNTabEdView(*NTabEdTabulka1);
     ComputePopulationFitness();
-    state.ChartWin1->ExportChart->Redraw();
+    state.ChartWin1->RedrawChart();
 }
 
 // The fitness of every row of the population, its extremes and mean, shown in the upper chart.
@@ -95,6 +95,6 @@ FitnessSummary TfrmTable::ChartFitness(const TMyRealMat& individuals, TfrmRChart
     }
     chart.DockInto(host);
     chart.DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect, *state.FitnessVect);
-    chart.Label1->setText(caption + RealText(fitness.mean));
+    chart.SetCaption(caption + RealText(fitness.mean));
     return fitness;
 }

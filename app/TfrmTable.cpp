@@ -1,7 +1,7 @@
 #include "TfrmTable.h"
 
-#include "AlignLayout.h"
-#include "AlignSplitter.h"
+#include "BorderSplitter.h"
+#include "FillLayout.h"
 #include "RandomSource.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
@@ -9,6 +9,7 @@
 
 #include "PixelFont.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,13 +20,64 @@ constexpr int buttonBandHeight = 41;
 constexpr int tableAreaWidth = 545;
 constexpr int table1Height = 254;
 constexpr int chart1Height = 256;
-constexpr int splitterThickness = 3;
 constexpr QRect buttonPlace{427, 9, 145, 25};
 
-// Layouts place children within a panel's bevel, since the bevel is the panel's margin.
-void fill(QWidget* owner, QWidget* child)
+// The window's font is set before its controls are made: an item view takes the font of its
+// parent only when it is made, not when the parent's font changes later.
+QWidget* designedWindow(QWidget* window)
 {
-    (new AlignLayout(owner))->addWidget(child, AlignLayout::Edge::Fill);
+    window->setObjectName(QStringLiteral("frmTable"));
+    window->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    window->setBackgroundRole(QPalette::Button);
+    window->setAutoFillBackground(true);
+    window->resize(clientSize);
+    window->move(0, 0);
+    return window;
+}
+
+TPanel* panel(const char* name, QWidget* parent)
+{
+    return new TPanel(QString::fromLatin1(name), parent);
+}
+
+TNTabEd* table(const char* name, QWidget* panel)
+{
+    auto* table = new TNTabEd(panel);
+    table->setObjectName(QString::fromLatin1(name));
+    new FillLayout(panel, table);
+    return table;
+}
+
+BorderSplitter* splitter(const char* name, Qt::Orientation orientation, QWidget* resized,
+                         int extent)
+{
+    return new BorderSplitter(QString::fromLatin1(name), orientation, resized, extent,
+                              resized->parentWidget());
+}
+
+QBoxLayout* stackedLayout(QBoxLayout::Direction direction)
+{
+    auto* layout = new QBoxLayout(direction);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A band of two areas and the bar between them: the first area keeps the extent the bar gives
+// it, the second takes the rest, and a hidden area leaves its place empty.
+QBoxLayout* splitBand(QWidget* first, BorderSplitter* bar, QWidget* second)
+{
+    for (QWidget* area : {first, second}) {
+        QSizePolicy policy = area->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        area->setSizePolicy(policy);
+    }
+    QBoxLayout* band = stackedLayout(bar->orientation() == Qt::Vertical ? QBoxLayout::TopToBottom
+                                                                        : QBoxLayout::LeftToRight);
+    band->addWidget(first);
+    band->addWidget(bar);
+    band->addWidget(second, 1);
+    return band;
 }
 } // namespace
 
@@ -34,6 +86,23 @@ TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource
     : QWidget(parent)
     , variant(variant)
     , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
+    , pnlPopisLabel(panel("pnlPopisLabel", designedWindow(this)))
+    , lblPopis(new QLabel(variant.initialDescription, pnlPopisLabel))
+    , pnlTabulkaNTabEd(panel("pnlTabulkaNTabEd", this))
+    , pnlTabulka1NTabEd(panel("pnlTabulka1NTabEd", pnlTabulkaNTabEd))
+    , NTabEdTabulka1(table("NTabEdTabulka1", pnlTabulka1NTabEd))
+    , spltrTabulka(splitter("spltrTabulka", Qt::Vertical, pnlTabulka1NTabEd, table1Height))
+    , pnlTabulka2NTabEd(panel("pnlTabulka2NTabEd", pnlTabulkaNTabEd))
+    , NTabEdTabulka2(table("NTabEdTabulka2", pnlTabulka2NTabEd))
+    , Splitter3(splitter("Splitter3", Qt::Horizontal, pnlTabulkaNTabEd, tableAreaWidth))
+    , pnlGrafChart(panel("pnlGrafChart", this))
+    , pnlChart1(panel("pnlChart1", pnlGrafChart))
+    , Chart1(panel("Chart1", pnlChart1))
+    , Splitter2(splitter("Splitter2", Qt::Vertical, pnlChart1, chart1Height))
+    , pnlChart2(panel("pnlChart2", pnlGrafChart))
+    , Chart2(panel("Chart2", pnlChart2))
+    , Panel4(panel("Panel4", this))
+    , Button3(new QPushButton(QStringLiteral("Přehrát"), Panel4))
 {
     TMyRealVect::SetHeaderColumnWidth(variant.vectorHeaderColumn);
     buildControls();
@@ -44,69 +113,33 @@ TfrmTable::~TfrmTable() = default;
 
 void TfrmTable::buildControls()
 {
-    setObjectName(QStringLiteral("frmTable"));
-    setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    resize(clientSize);
-    move(0, 0);
-
-    auto* window = new AlignLayout(this);
-
-    pnlPopisLabel = new TPanel(QStringLiteral("pnlPopisLabel"), this);
-    lblPopis = new QLabel(variant.initialDescription, pnlPopisLabel);
     lblPopis->setObjectName(QStringLiteral("lblPopis"));
     lblPopis->setAlignment(Qt::AlignCenter);
     lblPopis->setWordWrap(true);
     QFont descriptionFont = PixelFont(QStringLiteral("Tahoma"), 17, true);
     descriptionFont.setUnderline(true);
     lblPopis->setFont(descriptionFont);
-    fill(pnlPopisLabel, lblPopis);
-    window->addWidget(pnlPopisLabel, AlignLayout::Edge::Top, descriptionHeight);
+    new FillLayout(pnlPopisLabel, lblPopis);
+    pnlPopisLabel->setFixedHeight(descriptionHeight);
 
-    Panel4 = new TPanel(QStringLiteral("Panel4"), this);
-    Button3 = new QPushButton(QStringLiteral("Přehrát"), Panel4);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
     Button3->setGeometry(buttonPlace);
     // The whole demonstration runs from the keyboard: Enter or Space presses the button.
     Button3->setDefault(true);
     Button3->setFocus();
-    window->addWidget(Panel4, AlignLayout::Edge::Bottom, buttonBandHeight);
+    Panel4->setFixedHeight(buttonBandHeight);
 
-    pnlTabulkaNTabEd = new TPanel(QStringLiteral("pnlTabulkaNTabEd"), this);
-    window->addWidget(pnlTabulkaNTabEd, AlignLayout::Edge::Left, tableAreaWidth);
-    Splitter3 = new AlignSplitter(QStringLiteral("Splitter3"), window, pnlTabulkaNTabEd, this);
-    window->addWidget(Splitter3, AlignLayout::Edge::Left, splitterThickness);
-    pnlGrafChart = new TPanel(QStringLiteral("pnlGrafChart"), this);
-    window->addWidget(pnlGrafChart, AlignLayout::Edge::Fill);
+    new FillLayout(pnlChart1, Chart1);
+    new FillLayout(pnlChart2, Chart2);
+    pnlTabulkaNTabEd->setLayout(splitBand(pnlTabulka1NTabEd, spltrTabulka, pnlTabulka2NTabEd));
+    pnlGrafChart->setLayout(splitBand(pnlChart1, Splitter2, pnlChart2));
 
-    auto* tables = new AlignLayout(pnlTabulkaNTabEd);
-    pnlTabulka1NTabEd = new TPanel(QStringLiteral("pnlTabulka1NTabEd"), pnlTabulkaNTabEd);
-    NTabEdTabulka1 = new TNTabEd(pnlTabulka1NTabEd);
-    NTabEdTabulka1->setObjectName(QStringLiteral("NTabEdTabulka1"));
-    fill(pnlTabulka1NTabEd, NTabEdTabulka1);
-    tables->addWidget(pnlTabulka1NTabEd, AlignLayout::Edge::Top, table1Height);
-    spltrTabulka = new AlignSplitter(QStringLiteral("spltrTabulka"), tables, pnlTabulka1NTabEd,
-                                     pnlTabulkaNTabEd);
-    tables->addWidget(spltrTabulka, AlignLayout::Edge::Top, splitterThickness);
-    pnlTabulka2NTabEd = new TPanel(QStringLiteral("pnlTabulka2NTabEd"), pnlTabulkaNTabEd);
-    NTabEdTabulka2 = new TNTabEd(pnlTabulka2NTabEd);
-    NTabEdTabulka2->setObjectName(QStringLiteral("NTabEdTabulka2"));
-    fill(pnlTabulka2NTabEd, NTabEdTabulka2);
-    tables->addWidget(pnlTabulka2NTabEd, AlignLayout::Edge::Fill);
-
-    auto* charts = new AlignLayout(pnlGrafChart);
-    pnlChart1 = new TPanel(QStringLiteral("pnlChart1"), pnlGrafChart);
-    Chart1 = new TPanel(QStringLiteral("Chart1"), pnlChart1);
-    fill(pnlChart1, Chart1);
-    charts->addWidget(pnlChart1, AlignLayout::Edge::Top, chart1Height);
-    Splitter2 = new AlignSplitter(QStringLiteral("Splitter2"), charts, pnlChart1, pnlGrafChart);
-    charts->addWidget(Splitter2, AlignLayout::Edge::Top, splitterThickness);
-    pnlChart2 = new TPanel(QStringLiteral("pnlChart2"), pnlGrafChart);
-    Chart2 = new TPanel(QStringLiteral("Chart2"), pnlChart2);
-    fill(pnlChart2, Chart2);
-    charts->addWidget(pnlChart2, AlignLayout::Edge::Fill);
+    QBoxLayout* window = stackedLayout(QBoxLayout::TopToBottom);
+    window->addWidget(pnlPopisLabel);
+    window->addLayout(splitBand(pnlTabulkaNTabEd, Splitter3, pnlGrafChart), 1);
+    window->addWidget(Panel4);
+    setLayout(window);
 
     connect(Button3, &QPushButton::clicked, this, &TfrmTable::Button3Click);
 }
@@ -117,11 +150,9 @@ void TfrmTable::FormCreate()
     state.StepNo = 1;
     pnlTabulkaNTabEd->hide();
     pnlGrafChart->hide();
-    // Created hidden and not yet placed into their panels: steps 2 and 6 dock them.
+    // Owned by their panels, they stay hidden until steps 2 and 6 dock them.
     state.ChartWin1 = new TfrmRChart(Chart1);
-    state.ChartWin1->hide();
     state.ChartWin2 = new TfrmRChart(Chart2);
-    state.ChartWin2->hide();
     state.m = 8;
     state.mMp = 4;
     state.k = 4;

@@ -8,13 +8,12 @@
 #include <QWidget>
 #include <memory>
 
-class AlignLayout;
+class BorderSplitter;
 class QLabel;
 class QPushButton;
 class TNTabEd;
 class TPanel;
 class TfrmRChart;
-class AlignSplitter;
 
 // The main window: a description line, two tables, two docked chart windows and the one
 // button that runs the demonstration of tournament selection, one step per press.
@@ -30,24 +29,6 @@ public:
     ~TfrmTable() override;
 
     const DemoState& State() const { return state; }
-
-    TPanel* pnlPopisLabel;
-    QLabel* lblPopis;
-    TPanel* pnlTabulkaNTabEd;
-    TPanel* pnlTabulka1NTabEd;
-    TNTabEd* NTabEdTabulka1;
-    AlignSplitter* spltrTabulka;
-    TPanel* pnlTabulka2NTabEd;
-    TNTabEd* NTabEdTabulka2;
-    AlignSplitter* Splitter3;
-    TPanel* pnlGrafChart;
-    TPanel* pnlChart1;
-    TPanel* Chart1;
-    AlignSplitter* Splitter2;
-    TPanel* pnlChart2;
-    TPanel* Chart2;
-    TPanel* Panel4;
-    QPushButton* Button3;
 
 public slots:
     void Button3Click();
@@ -82,4 +63,23 @@ private:
     const ProgramVariant& variant;
     DemoState state;
     std::unique_ptr<RandomSource> random;
+
+    // The controls, in the nesting of the window; each is made with its parent.
+    TPanel* const pnlPopisLabel;
+    QLabel* const lblPopis;
+    TPanel* const pnlTabulkaNTabEd;
+    TPanel* const pnlTabulka1NTabEd;
+    TNTabEd* const NTabEdTabulka1;
+    BorderSplitter* const spltrTabulka;
+    TPanel* const pnlTabulka2NTabEd;
+    TNTabEd* const NTabEdTabulka2;
+    BorderSplitter* const Splitter3;
+    TPanel* const pnlGrafChart;
+    TPanel* const pnlChart1;
+    TPanel* const Chart1;
+    BorderSplitter* const Splitter2;
+    TPanel* const pnlChart2;
+    TPanel* const Chart2;
+    TPanel* const Panel4;
+    QPushButton* const Button3;
 };

@@ -15,7 +15,7 @@ namespace {
 
 void pressAndSettle(TfrmTable& window)
 {
-    window.Button3->click();
+    window.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
     QCoreApplication::processEvents();
 }
 

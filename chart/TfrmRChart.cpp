@@ -1,6 +1,7 @@
 #include "TfrmRChart.h"
 
 #include "BarColors.h"
+#include "FillLayout.h"
 #include "TMyRealVect.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
@@ -20,14 +21,24 @@ constexpr QSize designSize{1008, 433};
 constexpr int captionHeight = 36;
 constexpr int tableHeight = 71;
 
-// No margins and no spacing: the children fill the owner's client area (inside a panel's
-// bevel).
-QVBoxLayout* fillingLayout(QWidget* owner)
+// The window's font is set before its controls are made: an item view takes the font of its
+// parent only when it is made, not when the parent's font changes later.
+QWidget* designedWindow(QWidget* window)
 {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
+    window->setObjectName(QStringLiteral("frmRChart"));
+    window->setWindowTitle(QStringLiteral("Graf"));
+    window->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    window->setBackgroundRole(QPalette::Button);
+    window->setAutoFillBackground(true);
+    window->setMouseTracking(true);
+    window->resize(designSize);
+    return window;
+}
+
+template <typename Control> Control* control(const char* name, Control* made)
+{
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
 }
 
 struct Extent
@@ -56,45 +67,32 @@ Extent extentOf(const TMyRealVect& vector)
 
 TfrmRChart::TfrmRChart(QWidget* parent)
     : QWidget(parent)
+    , pnlLabel(new TPanel(QStringLiteral("pnlLabel"), designedWindow(this)))
+    , Label1(control("Label1", new QLabel(QStringLiteral("Graf"), pnlLabel)))
+    , Panel5(new TPanel(QStringLiteral("Panel5"), this))
+    , Splitter1(control("Splitter1", new QSplitter(Qt::Vertical, Panel5)))
+    , Panel2(new TPanel(QStringLiteral("Panel2"), Splitter1))
+    , ExportChart(control("ExportChart", new TRChart(Panel2)))
+    , Panel3(new TPanel(QStringLiteral("Panel3"), Splitter1))
+    , NTabEd1(control("NTabEd1", new TNTabEd(Panel3)))
 {
-    setObjectName(QStringLiteral("frmRChart"));
-    setWindowTitle(QStringLiteral("Graf"));
-    setFont(PixelFont(QStringLiteral("Arial"), 13));
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    setMouseTracking(true);
-    resize(designSize);
-
-    pnlLabel = new TPanel(QStringLiteral("pnlLabel"), this);
     pnlLabel->setFixedHeight(captionHeight);
-    Label1 = new QLabel(QStringLiteral("Graf"), pnlLabel);
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(PixelFont(QStringLiteral("Arial"), 15, true));
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
-    fillingLayout(pnlLabel)->addWidget(Label1);
+    new FillLayout(pnlLabel, Label1);
 
-    Panel5 = new TPanel(QStringLiteral("Panel5"), this);
-    Splitter1 = new QSplitter(Qt::Vertical, Panel5);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(1);
     Splitter1->setChildrenCollapsible(false);
-
-    Panel2 = new TPanel(QStringLiteral("Panel2"), Splitter1);
-    ExportChart = new TRChart(Panel2);
-    ExportChart->setObjectName(QStringLiteral("ExportChart"));
-    fillingLayout(Panel2)->addWidget(ExportChart);
-
-    Panel3 = new TPanel(QStringLiteral("Panel3"), Splitter1);
-    NTabEd1 = new TNTabEd(Panel3);
-    NTabEd1->setObjectName(QStringLiteral("NTabEd1"));
-    // The table's own minimum (header, row and scroll bar) would hold its panel above the
-    // design height; the splitter may squeeze it further.
-    NTabEd1->setMinimumHeight(1);
-    fillingLayout(Panel3)->addWidget(NTabEd1);
+    // The chart is never squeezed below its margins and the smallest plot; the splitter stops
+    // there.
+    ExportChart->setMinimumSize(ExportChart->minimumSizeHint());
+    Panel2->setMinimumSize(ExportChart->minimumSize().grownBy(Panel2->contentsMargins()));
+    new FillLayout(Panel2, ExportChart);
+    new FillLayout(Panel3, NTabEd1);
 
     Splitter1->addWidget(Panel2);
     Splitter1->addWidget(Panel3);
@@ -103,11 +101,18 @@ TfrmRChart::TfrmRChart(QWidget* parent)
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 0);
     Splitter1->setSizes({designSize.height() - captionHeight - tableHeight, tableHeight});
-    fillingLayout(Panel5)->addWidget(Splitter1);
+    new FillLayout(Panel5, Splitter1);
 
-    QVBoxLayout* layout = fillingLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(pnlLabel);
     layout->addWidget(Panel5, 1);
+    // Below this the window is clipped rather than squeezed: the chart keeps its minimum and the
+    // table its design height.
+    const QSize chartAndTable =
+        Panel2->minimumSize() + QSize(0, Splitter1->handleWidth() + tableHeight);
+    setMinimumSize(chartAndTable.grownBy(Panel5->contentsMargins()) + QSize(0, captionHeight));
 
     if (parent) {
         // A window owned by a panel stays out of sight, even when the panel shows, until it
@@ -144,12 +149,19 @@ void TfrmRChart::DockInto(QWidget* host)
 {
     if (parentWidget() != host || isWindow())
         setParent(host, Qt::Widget);
-    QLayout* layout = host->layout();
-    if (!layout)
-        layout = fillingLayout(host);
-    if (layout->indexOf(this) < 0)
-        layout->addWidget(this);
+    if (!host->layout())
+        new FillLayout(host, this);
     show();
+}
+
+void TfrmRChart::SetCaption(const QString& caption)
+{
+    Label1->setText(caption);
+}
+
+void TfrmRChart::RedrawChart()
+{
+    ExportChart->Redraw();
 }
 
 void TfrmRChart::mouseMoveEvent(QMouseEvent* event)

@@ -26,12 +26,12 @@ public:
                       const TMyRealVect& YVect);
 
     // Places the window borderless into host, filling it, and shows it. Docking it again into
-    // the same host changes nothing.
+    // the same host changes nothing. A host smaller than the window's minimum clips it.
     void DockInto(QWidget* host);
 
-    QLabel* Label1;
-    TNTabEd* NTabEd1;
-    TRChart* ExportChart;
+    // The caption line above the chart.
+    void SetCaption(const QString& caption);
+    void RedrawChart();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,9 +40,13 @@ private:
     // Over the window's own surface the cursor is always the plain arrow.
     void FormMouseMove();
 
-    TPanel* pnlLabel;
-    TPanel* Panel5;
-    TPanel* Panel3;
-    QSplitter* Splitter1;
-    TPanel* Panel2;
+    // The controls, in the nesting of the window; each is made with its parent.
+    TPanel* const pnlLabel;
+    QLabel* const Label1;
+    TPanel* const Panel5;
+    QSplitter* const Splitter1;
+    TPanel* const Panel2;
+    TRChart* const ExportChart;
+    TPanel* const Panel3;
+    TNTabEd* const NTabEd1;
 };

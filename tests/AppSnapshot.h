@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlignSplitter.h"
+#include "Controls.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
 #include "TRChart.h"
@@ -60,10 +60,16 @@ struct ChartView
 
 inline ChartView viewOf(const TfrmRChart& window)
 {
-    const TRChart& chart = *window.ExportChart;
-    ChartView view{window.Label1->text(),  chart.XLow(),   chart.XHigh(),  chart.YLow(),
-                   chart.YHigh(),          chart.XTitle(), chart.YTitle(), {},
-                   viewOf(*window.NTabEd1)};
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
+    ChartView view{control<QLabel>(window, "Label1")->text(),
+                   chart.XLow(),
+                   chart.XHigh(),
+                   chart.YLow(),
+                   chart.YHigh(),
+                   chart.XTitle(),
+                   chart.YTitle(),
+                   {},
+                   viewOf(*control<TNTabEd>(window, "NTabEd1"))};
     for (const TRChartBarItem& bar : chart.Items())
         view.heights.append(bar.y2);
     return view;
@@ -83,14 +89,19 @@ struct WindowView
 
 inline WindowView viewOf(const TfrmTable& form)
 {
-    const auto shown = [&form](const QWidget* widget) {
-        return widget->isVisibleTo(&form);
+    const auto shown = [&form](const char* panel) {
+        return control<TPanel>(form, panel)->isVisibleTo(&form);
     };
-    return {form.lblPopis->text(),           form.Button3->text(),
-            shown(form.pnlTabulkaNTabEd),    shown(form.pnlTabulka2NTabEd),
-            shown(form.pnlGrafChart),        shown(form.pnlChart2),
-            viewOf(*form.NTabEdTabulka1),    viewOf(*form.NTabEdTabulka2),
-            viewOf(*form.State().ChartWin1), viewOf(*form.State().ChartWin2)};
+    return {control<QLabel>(form, "lblPopis")->text(),
+            control<QPushButton>(form, "Button3")->text(),
+            shown("pnlTabulkaNTabEd"),
+            shown("pnlTabulka2NTabEd"),
+            shown("pnlGrafChart"),
+            shown("pnlChart2"),
+            viewOf(*control<TNTabEd>(form, "NTabEdTabulka1")),
+            viewOf(*control<TNTabEd>(form, "NTabEdTabulka2")),
+            viewOf(*form.State().ChartWin1),
+            viewOf(*form.State().ChartWin2)};
 }
 
 // What a user sees: contents of hidden areas do not count.

@@ -1,5 +1,6 @@
 #include "AnsweringDialogBoxes.h"
 #include "AppSnapshot.h"
+#include "BorderSplitter.h"
 #include "BrindelTestMain.h"
 #include "ScriptedDialogBoxes.h"
 #include "TPanel.h"
@@ -121,6 +122,9 @@ private slots:
     void numberTextsFollowTheRegionalSettings_data();
     void numberTextsFollowTheRegionalSettings();
     void layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows();
+    void splitterBesideHiddenAreasDoesNothing();
+    void dockedChartsKeepTheirMinimum_data();
+    void dockedChartsKeepTheirMinimum();
 };
 
 void TestAppCycle::initTestCase()
@@ -293,14 +297,14 @@ void TestAppCycle::everyTournamentWonByTheFirstRow()
     QVERIFY2(draws->problems.isEmpty(), qPrintable(draws->problems.join('\n')));
 
     QCOMPARE(
-        viewOf(*form.NTabEdTabulka2),
+        viewOf(*control<TNTabEd>(form, "NTabEdTabulka2")),
         vectorTable("Hodnoty fitness funkce",
                     withoutReplacement() ? QList<double>{4, 5, 7, 8} : QList<double>{4, 4, 4, 4},
                     ".jedinec"));
-    QCOMPARE(form.State().ChartWin2->Label1->text(),
+    QCOMPARE(control<QLabel>(*form.State().ChartWin2, "Label1")->text(),
              poolCaption + (withoutReplacement() ? QString("6") : QString("4")));
     QCOMPARE(
-        viewOf(*form.NTabEdTabulka1),
+        viewOf(*control<TNTabEd>(form, "NTabEdTabulka1")),
         matrixTable(withoutReplacement() ? Rows{{8, 2}, {4, 6}, {9, 3}, {6, 8}} : sortedPopulation,
                     "jedinec"));
     for (int tournament = 1; tournament <= 4; ++tournament)
@@ -339,9 +343,13 @@ void TestAppCycle::numberTextsFollowTheRegionalSettings()
     form.Button3Click();
     QLocale::setDefault(previous);
 
-    QVERIFY(form.State().ChartWin1->Label1->text().endsWith("populace=" + mean));
-    QVERIFY(form.lblPopis->text().endsWith("minimum fitness funkce=4; maximum fitness funkce=14;"));
-    QCOMPARE(form.State().ChartWin1->NTabEd1->CellText(1, 1), QString("10.000")); // always a point
+    QVERIFY(
+        control<QLabel>(*form.State().ChartWin1, "Label1")->text().endsWith("populace=" + mean));
+    QVERIFY(control<QLabel>(form, "lblPopis")
+                ->text()
+                .endsWith("minimum fitness funkce=4; maximum fitness funkce=14;"));
+    QCOMPARE(control<TNTabEd>(*form.State().ChartWin1, "NTabEd1")->CellText(1, 1),
+             QString("10.000")); // always a point
 }
 
 void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
@@ -352,47 +360,118 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
     form.Button3Click(); // tables shown, table 2 and the charts hidden
     QCoreApplication::processEvents();
 
-    QCOMPARE(form.pnlPopisLabel->geometry(), QRect(0, 0, 951, 49));
-    QCOMPARE(form.lblPopis->size(), QSize(949, 47));
-    QCOMPARE(form.Panel4->geometry(), QRect(0, 539, 951, 41));
-    QCOMPARE(form.Button3->geometry(), QRect(427, 9, 145, 25));
-    QCOMPARE(form.pnlTabulkaNTabEd->geometry(), QRect(0, 49, 545, 490));
-    QCOMPARE(form.pnlTabulka1NTabEd->height(), 254);
+    QCOMPARE(control<TPanel>(form, "pnlPopisLabel")->geometry(), QRect(0, 0, 951, 49));
+    QCOMPARE(control<QLabel>(form, "lblPopis")->size(), QSize(949, 47));
+    QCOMPARE(control<TPanel>(form, "Panel4")->geometry(), QRect(0, 539, 951, 41));
+    QCOMPARE(control<QPushButton>(form, "Button3")->geometry(), QRect(427, 9, 145, 25));
+    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->geometry(), QRect(0, 49, 545, 490));
+    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
 
     form.Button3Click();
     form.Button3Click();
-    form.pnlTabulka2NTabEd->show();
-    form.pnlChart2->show();
+    control<TPanel>(form, "pnlTabulka2NTabEd")->show();
+    control<TPanel>(form, "pnlChart2")->show();
     QCoreApplication::processEvents();
-    QCOMPARE(form.pnlGrafChart->geometry(), QRect(548, 49, 403, 490));
-    QCOMPARE(form.pnlChart1->height(), 256);
-    QCOMPARE(form.pnlChart2->height(), 229);
-    QCOMPARE(form.pnlTabulka2NTabEd->height(), 231);
-    QCOMPARE(form.State().ChartWin1->geometry(), form.Chart1->contentsRect());
+    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->geometry(), QRect(548, 49, 403, 490));
+    QCOMPARE(control<TPanel>(form, "pnlChart1")->height(), 256);
+    QCOMPARE(control<TPanel>(form, "pnlChart2")->height(), 229);
+    QCOMPARE(control<TPanel>(form, "pnlTabulka2NTabEd")->height(), 231);
+    QCOMPARE(form.State().ChartWin1->geometry(), control<TPanel>(form, "Chart1")->contentsRect());
 
     // Growing the window: the areas that fill the rest take the change, the others keep theirs.
     form.resize(1200, 700);
     QCoreApplication::processEvents();
-    QCOMPARE(form.pnlTabulkaNTabEd->width(), 545);
-    QCOMPARE(form.pnlGrafChart->width(), 1200 - 548);
-    QCOMPARE(form.pnlTabulka1NTabEd->height(), 254);
-    QCOMPARE(form.pnlTabulka2NTabEd->height(), 700 - 90 - 2 - 254 - 3);
-    QCOMPARE(form.Button3->pos(), QPoint(427, 9));
+    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 545);
+    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->width(), 1200 - 548);
+    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
+    QCOMPARE(control<TPanel>(form, "pnlTabulka2NTabEd")->height(), 700 - 90 - 2 - 254 - 3);
+    QCOMPARE(control<QPushButton>(form, "Button3")->pos(), QPoint(427, 9));
 
     // Dragging a splitter moves the border between its neighbours.
     const QPoint grip(1, 100);
-    QTest::mousePress(form.Splitter3, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(form.Splitter3, grip + QPoint(60, 0));
-    QTest::mouseRelease(form.Splitter3, Qt::LeftButton, {}, grip + QPoint(60, 0));
-    QCOMPARE(form.pnlTabulkaNTabEd->width(), 605);
-    QCOMPARE(form.pnlGrafChart->width(), 1200 - 608);
+    QTest::mousePress(control<BorderSplitter>(form, "Splitter3"), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(control<BorderSplitter>(form, "Splitter3"), grip + QPoint(60, 0));
+    QTest::mouseRelease(control<BorderSplitter>(form, "Splitter3"), Qt::LeftButton, {},
+                        grip + QPoint(60, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 605);
+    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->width(), 1200 - 608);
 
     // Hiding the chart area or table 2 hands their space to nobody.
-    form.pnlGrafChart->hide();
-    form.pnlTabulka2NTabEd->hide();
+    control<TPanel>(form, "pnlGrafChart")->hide();
+    control<TPanel>(form, "pnlTabulka2NTabEd")->hide();
     QCoreApplication::processEvents();
-    QCOMPARE(form.pnlTabulkaNTabEd->width(), 605);
-    QCOMPARE(form.pnlTabulka1NTabEd->height(), 254);
+    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 605);
+    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
+}
+
+void TestAppCycle::splitterBesideHiddenAreasDoesNothing()
+{
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* splitter = control<BorderSplitter>(form, "Splitter3");
+    const QPoint grip(1, 100);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(splitter, grip + QPoint(299, 0));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(299, 0));
+
+    form.Button3Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 545);
+    QCOMPARE(splitter->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestAppCycle::dockedChartsKeepTheirMinimum_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<int>("splitter2Drag");
+
+    QTest::newRow("design size") << QSize(951, 580) << 0;
+    QTest::newRow("35 px shorter") << QSize(951, 545) << 0;
+    QTest::newRow("much shorter") << QSize(951, 430) << 0;
+    QTest::newRow("narrow") << QSize(600, 580) << 0;
+    QTest::newRow("lower chart squeezed by its splitter") << QSize(951, 580) << 150;
+}
+
+void TestAppCycle::dockedChartsKeepTheirMinimum()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(int, splitter2Drag);
+
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int press = 1; press <= 6; ++press)
+        form.Button3Click();
+    form.resize(windowSize);
+    auto* splitter = control<BorderSplitter>(form, "Splitter2");
+    const QPoint grip(100, 1);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(splitter, grip + QPoint(0, splitter2Drag));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(0, splitter2Drag));
+    QCoreApplication::processEvents();
+
+    for (const char* hostName : {"Chart1", "Chart2"}) {
+        auto* host = control<TPanel>(form, hostName);
+        auto* window = host->findChild<TfrmRChart*>();
+        QVERIFY(window->isVisible());
+        const QSize chart = control<TRChart>(*window, "ExportChart")->size();
+        QVERIFY2(chart.width() >= 140 && chart.height() >= 80,
+                 qPrintable(QStringLiteral("%1: chart %2 x %3")
+                                .arg(hostName)
+                                .arg(chart.width())
+                                .arg(chart.height())));
+        QCOMPARE(control<TPanel>(*window, "Panel3")->height(), 71);
+        // The window fills its host where it fits, and is clipped by a smaller one.
+        const QRect room = host->contentsRect();
+        QCOMPARE(window->pos(), room.topLeft());
+        QCOMPARE(window->size(), room.size().expandedTo(window->minimumSize()));
+    }
+    // A smaller host clips the window rather than growing the areas around it.
+    QCOMPARE(form.size(), windowSize);
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestAppCycle)

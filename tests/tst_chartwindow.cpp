@@ -1,5 +1,6 @@
 #include "BrindelTestMain.h"
 #include "ContainerMessages.h"
+#include "Controls.h"
 #include "ScriptedDialogBoxes.h"
 #include "TMyRealVect.h"
 #include "TNTabEd.h"
@@ -95,14 +96,6 @@ QList<double> ranges(const TRChart& chart)
     return {chart.XLow(), chart.XHigh(), chart.YLow(), chart.YHigh()};
 }
 
-template <typename Widget> Widget* part(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QRect geometryIn(const QWidget& window, const QWidget* control)
 {
     return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
@@ -150,14 +143,14 @@ void TestChartWindow::controlsAtDesignSize()
     QCOMPARE(window.font().family(), QStringLiteral("Arial"));
     QCOMPARE(window.font().pixelSize(), 13);
 
-    auto* pnlLabel = part<TPanel>(window, "pnlLabel");
-    auto* Label1 = part<QLabel>(window, "Label1");
-    auto* Panel5 = part<TPanel>(window, "Panel5");
-    auto* Panel3 = part<TPanel>(window, "Panel3");
-    auto* NTabEd1 = part<TNTabEd>(window, "NTabEd1");
-    auto* Splitter1 = part<QSplitter>(window, "Splitter1");
-    auto* Panel2 = part<TPanel>(window, "Panel2");
-    auto* ExportChart = part<TRChart>(window, "ExportChart");
+    auto* pnlLabel = control<TPanel>(window, "pnlLabel");
+    auto* Label1 = control<QLabel>(window, "Label1");
+    auto* Panel5 = control<TPanel>(window, "Panel5");
+    auto* Panel3 = control<TPanel>(window, "Panel3");
+    auto* NTabEd1 = control<TNTabEd>(window, "NTabEd1");
+    auto* Splitter1 = control<QSplitter>(window, "Splitter1");
+    auto* Panel2 = control<TPanel>(window, "Panel2");
+    auto* ExportChart = control<TRChart>(window, "ExportChart");
 
     QCOMPARE(geometryIn(window, pnlLabel), QRect(0, 0, 1008, 36));
     QCOMPARE(geometryIn(window, Panel5), QRect(0, 36, 1008, 397));
@@ -207,15 +200,15 @@ void TestChartWindow::stepTwoFillsChartAndTable()
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
 
-    const TRChart& chart = *part<TRChart>(window, "ExportChart");
-    const TNTabEd& table = *part<TNTabEd>(window, "NTabEd1");
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
+    const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
     QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
     QCOMPARE(chart.XTitle(), IndexTitle);
     QCOMPARE(chart.YTitle(), FitnessTitle);
     QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
     QCOMPARE(table.NrOfRows(), 1);
     QCOMPARE(tableRow(table), stepTwoTableRow());
-    QCOMPARE(part<QLabel>(window, "Label1")->text(), QStringLiteral("Graf"));
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Graf"));
 }
 
 void TestChartWindow::displayChart_data()
@@ -281,8 +274,8 @@ void TestChartWindow::displayChart()
     window.DisplayChart(depth, angle, factor, vectorOf(IndexTitle, xValues),
                         vectorOf(FitnessTitle, yValues));
 
-    const TRChart& chart = *part<TRChart>(window, "ExportChart");
-    const TNTabEd& table = *part<TNTabEd>(window, "NTabEd1");
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
+    const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
     QCOMPARE(ranges(chart), expectedRanges);
     QCOMPARE(barsOf(chart), expectedBars(tops, fills, depth, expectedAngle));
     // The table shows the values themselves, whatever the factor.
@@ -296,11 +289,11 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
-    QLabel& caption = *part<QLabel>(window, "Label1");
+    QLabel& caption = *control<QLabel>(window, "Label1");
     caption.setText(QStringLiteral("Graf fitness funkce"));
 
     // The user pans the first chart before the next step fills it again.
-    TRChart& chart = *part<TRChart>(window, "ExportChart");
+    TRChart& chart = *control<TRChart>(window, "ExportChart");
     const QPoint start(300, 150);
     QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, start);
     QMouseEvent drag(QEvent::MouseMove, start + QPoint(60, 40), chart.mapToGlobal(start),
@@ -316,7 +309,7 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     QCOMPARE(chart.XTitle(), QStringLiteral("Pořadí"));
     QCOMPARE(chart.YTitle(), QStringLiteral("Fitness páření"));
     QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
-    QCOMPARE(tableRow(*part<TNTabEd>(window, "NTabEd1")),
+    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")),
              QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
     QCOMPARE(caption.text(), QStringLiteral("Graf fitness funkce"));
 }
@@ -372,12 +365,12 @@ void TestChartWindow::emptyVectors()
                         vectorOf(QStringLiteral("Nové hodnoty"), yValues));
 
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
-    const TRChart& chart = *part<TRChart>(window, "ExportChart");
+    const TRChart& chart = *control<TRChart>(window, "ExportChart");
     QCOMPARE(ranges(chart), expectedRanges);
     QCOMPARE(chart.XTitle(), QStringLiteral("Nový index"));
     QCOMPARE(chart.YTitle(), QStringLiteral("Nové hodnoty"));
     QCOMPARE(barsOf(chart), expectedBars(tops, {White, Blue}));
-    QCOMPARE(tableRow(*part<TNTabEd>(window, "NTabEd1")), table);
+    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")), table);
 }
 
 void TestChartWindow::dockInto_data()
@@ -408,9 +401,9 @@ void TestChartWindow::dockInto()
     QCOMPARE(window.windowType(), Qt::Widget);
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.geometry(), host.contentsRect());
-    QCOMPARE(part<TPanel>(window, "Panel3")->height(), 71);
-    QCOMPARE(part<TRChart>(window, "ExportChart")->geometry(),
-             part<TPanel>(window, "Panel2")->contentsRect());
+    QCOMPARE(control<TPanel>(window, "Panel3")->height(), 71);
+    QCOMPARE(control<TRChart>(window, "ExportChart")->geometry(),
+             control<TPanel>(window, "Panel2")->contentsRect());
 
     window.DockInto(&host);
     QCOMPARE(host.layout()->count(), 1);
@@ -442,12 +435,12 @@ void TestChartWindow::splitterMovesTheBorderBetweenChartAndTable()
 {
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
-    const auto* table = part<TPanel>(window, "Panel3");
-    const auto* chart = part<TRChart>(window, "ExportChart");
+    const auto* table = control<TPanel>(window, "Panel3");
+    const auto* chart = control<TRChart>(window, "ExportChart");
     const int tableHeight = table->height();
     const int chartHeight = chart->height();
 
-    QSplitterHandle* handle = part<QSplitter>(window, "Splitter1")->handle(1);
+    QSplitterHandle* handle = control<QSplitter>(window, "Splitter1")->handle(1);
     const QPoint grip = handle->contentsRect().center();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
     QTest::mouseMove(handle, grip - QPoint(0, 40));

@@ -1,4 +1,5 @@
 #include "BrindelTestMain.h"
+#include "Controls.h"
 #include "QtDialogBoxes.h"
 #include "TfrmTable.h"
 
@@ -96,19 +97,19 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     TfrmTable window(TournamentSelect_w());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.Button3);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "Button3"));
 
     KeyboardUser user{QKeySequence(boxKey)};
     for (int press = 1; press <= 7; ++press) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(buttonKey));
         QCOMPARE(window.State().StepNo, press < 7 ? press + 1 : 1);
-        QCOMPARE(window.Button3->text(),
+        QCOMPARE(control<QPushButton>(window, "Button3")->text(),
                  press < 7 ? QStringLiteral("Další krok") : QStringLiteral("Přehrát"));
         // Offscreen, unlike on a desktop, nothing hands the activation back to the window
         // once a box has closed; the button must still be the focus within it.
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.Button3);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "Button3"));
         const int boxesSoFar = press < 4 ? 0 : 3;
         QCOMPARE(user.seen.size(), boxesSoFar);
     }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
+#include <cstdio>
 
 // A user who does everything in every order: presses the button by mouse and keys, answers
 // the boxes every way, resizes the window, drags every splitter and pans both charts, changes
@@ -15,24 +16,7 @@ namespace {
 constexpr quint32 defaultSeed = 20240611;
 constexpr int defaultActions = 2000;
 
-QString knownFaultName(KnownFault fault)
-{
-    switch (fault) {
-    case KnownFault::ChartSqueezed:
-        return QStringLiteral("chart squeezed");
-    case KnownFault::AreaSqueezed:
-        return QStringLiteral("area squeezed by a small window");
-    case KnownFault::Splitter3Active:
-        return QStringLiteral("Splitter3 active");
-    }
-    return {};
-}
-
-const QList<KnownFault> allKnownFaults{KnownFault::ChartSqueezed, KnownFault::AreaSqueezed,
-                                       KnownFault::Splitter3Active};
 } // namespace
-
-Q_DECLARE_METATYPE(KnownFault)
 
 class TestMonkey : public QObject
 {
@@ -72,7 +56,6 @@ void TestMonkey::randomWalk()
         QVERIFY2(script, "BRINDEL_MONKEY_REPLAY holds a line that is no action");
         monkey = std::make_unique<Monkey>(TestedProgram(), *script);
     }
-    monkey->tolerated = allKnownFaults;
 
     QElapsedTimer clock;
     clock.start();
@@ -81,9 +64,9 @@ void TestMonkey::randomWalk()
     qInfo("Brindel_%s: %lld actions in %d sessions, %.0f actions per minute",
           qPrintable(TestedProgram().name), qsizetype(monkey->performed.size()), monkey->sessions,
           monkey->performed.size() / std::max(minutes, 1e-6));
-    for (auto known = monkey->known.begin(); known != monkey->known.end(); ++known)
-        qInfo("known fault, %s: %s", qPrintable(knownFaultName(known.key())),
-              qPrintable(known.value()));
+    // Qt Test cuts long messages short; the whole sequence goes to standard error for a replay.
+    if (!monkey->fault.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(monkey->fault));
     QVERIFY2(monkey->fault.isEmpty(),
              qPrintable(
                  QStringLiteral("seed %1: %2").arg(given ? seed : defaultSeed).arg(monkey->fault)));
@@ -92,47 +75,28 @@ void TestMonkey::randomWalk()
 void TestMonkey::replays_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QList<KnownFault>>("showsKnown");
-
-    using Faults = QList<KnownFault>;
     QTest::newRow("whole cycle by mouse and keys")
         << "click; key Enter; key Space; click; ok; key Escape; key Enter; click; key Enter; "
-           "key Space; click"
-        << Faults{KnownFault::Splitter3Active};
+           "key Space; click";
     // The second box opens before the main window is active again; it must still belong to it.
-    QTest::newRow("close while the second box is open")
-        << "click; click; click; click; ok; close" << Faults{KnownFault::Splitter3Active};
-    QTest::newRow("close while the first box is open")
-        << "click; click; click; click; close" << Faults{KnownFault::Splitter3Active};
+    QTest::newRow("close while the second box is open") << "click; click; click; click; ok; close";
+    QTest::newRow("close while the first box is open") << "click; click; click; click; close";
     QTest::newRow("Arabic regional settings")
-        << "locale ar_EG; click; click; click; click; ok; ok; ok; click; click"
-        << Faults{KnownFault::Splitter3Active};
-    QTest::newRow("chart in a narrow window")
-        << "click; click; resize 386x469"
-        << Faults{KnownFault::ChartSqueezed, KnownFault::AreaSqueezed, KnownFault::Splitter3Active};
-    QTest::newRow("chart squeezed by a splitter")
-        << "click; click; drag Splitter2 min"
-        << Faults{KnownFault::ChartSqueezed, KnownFault::Splitter3Active};
-    QTest::newRow("table area moved while hidden")
-        << "drag Splitter3 max; click" << Faults{KnownFault::Splitter3Active};
+        << "locale ar_EG; click; click; click; click; ok; ok; ok; click; click";
+    QTest::newRow("chart in a narrow window") << "click; click; resize 386x469";
+    QTest::newRow("chart squeezed by a splitter") << "click; click; drag Splitter2 min";
+    QTest::newRow("table area moved while hidden") << "drag Splitter3 max; click";
 }
 
 void TestMonkey::replays()
 {
     QFETCH(QString, script);
-    QFETCH(QList<KnownFault>, showsKnown);
 
     const std::optional<MonkeyScript> actions = parseScript(script);
     QVERIFY(actions);
     Monkey monkey(TestedProgram(), *actions);
-    monkey.tolerated = allKnownFaults;
     monkey.run();
     QVERIFY2(monkey.fault.isEmpty(), qPrintable(monkey.fault));
-    for (KnownFault fault : showsKnown) {
-        QEXPECT_FAIL("", qPrintable(knownFaultName(fault) + " is a known fault of the layout"),
-                     Continue);
-        QVERIFY2(!monkey.known.contains(fault), qPrintable(monkey.known.value(fault)));
-    }
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestMonkey)

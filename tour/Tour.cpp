@@ -40,7 +40,7 @@ bool Tour::Play()
     save(window, QStringLiteral("%1-step0").arg(variant.name));
     for (step = 1; step <= 6; ++step) {
         boxOfStep = 0;
-        window.Button3->click();
+        window.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
         save(window, QStringLiteral("%1-step%2").arg(variant.name).arg(step));
     }
     return allSaved;

@@ -171,7 +171,8 @@ MonkeyAction Monkey::randomAction()
         }
         chosen -= weight;
     }
-    MonkeyAction action{kind};
+    MonkeyAction action;
+    action.kind = kind;
     switch (kind) {
     case K::Key:
         action.name = QStringList{"Enter", "Enter", "Space", "Escape"}[pick(4)];
@@ -254,10 +255,10 @@ void Monkey::press(const std::function<void()>& input)
     stepNo = stepNo == 7 ? 1 : stepNo + 1;
     const int boxes = shownStep == 4 ? TournamentBoxCount(programName) : 0;
     if (!closed && boxesSeen != boxes)
-        report({{std::nullopt, QStringLiteral("step %1 showed %2 boxes, not %3")
-                                   .arg(shownStep)
-                                   .arg(boxesSeen)
-                                   .arg(boxes)}});
+        report({QStringLiteral("step %1 showed %2 boxes, not %3")
+                    .arg(shownStep)
+                    .arg(boxesSeen)
+                    .arg(boxes)});
 }
 
 void Monkey::pressKey(const QString& key)
@@ -318,9 +319,12 @@ void Monkey::dragSplitter(const QString& name, bool towardsMaximum)
                            ? QPoint(start.x(), towardsMaximum ? room.height() - 1 : 0)
                            : QPoint(towardsMaximum ? room.width() - 1 : 0, start.y());
     drag(grip, from, end);
-    if (!owner->isVisible() || !hasRoom(name, owner, extentOf(name, owner) + 1)) {
-        // The user moved the border of an area out of sight, or one squeezed by a small window:
-        // what the user chose shows when the area has room again.
+    // A bar beside a hidden area does nothing: the area shows again at the extent it had.
+    if (!owner->isVisible())
+        return;
+    if (!hasRoom(name, owner, extentOf(name, owner) + 1)) {
+        // The user moved a border as far as a small window lets it: what the user chose shows
+        // when the area has room again.
         extents.remove(name);
         return;
     }
@@ -330,10 +334,10 @@ void Monkey::dragSplitter(const QString& name, bool towardsMaximum)
     // pixels, so in a small host its limit can lie below where the border stood.
     const bool limited = !hasRoom(name, owner, before + 30);
     if (!limited && (grows ? after < before : after > before))
-        report({{std::nullopt, QStringLiteral("dragging %1 %2 moved its border from %3 to %4")
-                                   .arg(name, towardsMaximum ? "down or right" : "up or left")
-                                   .arg(before)
-                                   .arg(after)}});
+        report({QStringLiteral("dragging %1 %2 moved its border from %3 to %4")
+                    .arg(name, towardsMaximum ? "down or right" : "up or left")
+                    .arg(before)
+                    .arg(after)});
     extents[name] = after;
 }
 
@@ -356,13 +360,12 @@ void Monkey::pan(const QString& chart, QPoint distance)
     const int moved = to.x() - inWindow(plot, from).x();
     // The bars follow the mouse: a move to the right shows lower values of x.
     if (panning && ((moved > 0 && plot->XLow() >= xLow) || (moved < 0 && plot->XLow() <= xLow)))
-        report({{std::nullopt,
-                 QStringLiteral("panning chart %1 of %2 x %3 by %4 pixels left the x range at %5")
-                     .arg(chart)
-                     .arg(plot->width())
-                     .arg(plot->height())
-                     .arg(moved)
-                     .arg(plot->XLow())}});
+        report({QStringLiteral("panning chart %1 of %2 x %3 by %4 pixels left the x range at %5")
+                    .arg(chart)
+                    .arg(plot->width())
+                    .arg(plot->height())
+                    .arg(moved)
+                    .arg(plot->XLow())});
 }
 
 void Monkey::closeWindow()
@@ -387,7 +390,7 @@ void Monkey::windDown()
         if (closed)
             box->windowHandle()->close();
         else
-            perform(MonkeyAction{MonkeyAction::Kind::ConfirmBox});
+            perform(MonkeyAction{MonkeyAction::Kind::ConfirmBox, {}, {}, false});
         inProgress.removeLast();
         return;
     }
@@ -421,19 +424,17 @@ void Monkey::startSession()
 
 void Monkey::endSession()
 {
-    QList<Problem> problems;
+    QStringList problems;
     if (form->isVisible())
-        problems.append(
-            {std::nullopt, QStringLiteral("the main window is still open after closing")});
+        problems.append(QStringLiteral("the main window is still open after closing"));
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible())
-            problems.append(
-                {std::nullopt, QStringLiteral("a window is left open after closing: %1 \"%2\"")
-                                   .arg(top->metaObject()->className(), top->windowTitle())});
+            problems.append(QStringLiteral("a window is left open after closing: %1 \"%2\"")
+                                .arg(top->metaObject()->className(), top->windowTitle()));
     if (!keptOpenBy.isEmpty())
-        problems.append({std::nullopt, QStringLiteral("closing the main window would not quit: "
-                                                      "still open \"%1\"")
-                                           .arg(keptOpenBy.join(QStringLiteral("\", \"")))});
+        problems.append(QStringLiteral("closing the main window would not quit: "
+                                       "still open \"%1\"")
+                            .arg(keptOpenBy.join(QStringLiteral("\", \""))));
     report(problems);
     form.reset();
 }
@@ -442,6 +443,11 @@ void Monkey::learnExtents()
 {
     for (const QString& splitter : splitters) {
         const QWidget* owner = extentOwner(splitter);
+        // A host too small for the extent the user chose squeezes the area, and the border
+        // then stays where the squeeze left it.
+        if (extents.contains(splitter) && owner && owner->isVisible() &&
+            !hasRoom(splitter, owner, extents.value(splitter)))
+            extents.remove(splitter);
         if (!extents.contains(splitter) && owner && owner->isVisible() &&
             hasRoom(splitter, owner, extentOf(splitter, owner) + 1))
             extents.insert(splitter, extentOf(splitter, owner));
@@ -494,40 +500,37 @@ void Monkey::noticeBox()
         const QRegularExpression expected(
             QRegularExpression::anchoredPattern(ExpectedBoxPattern(boxesSeen, programName)));
         if (pressStep != 4 || !expected.match(text).hasMatch())
-            report({{std::nullopt, QStringLiteral("box %1 of step %2 reads \"%3\"")
-                                       .arg(boxesSeen)
-                                       .arg(pressStep)
-                                       .arg(text)}});
+            report({QStringLiteral("box %1 of step %2 reads \"%3\"")
+                        .arg(boxesSeen)
+                        .arg(pressStep)
+                        .arg(text)});
     }
 }
 
-QList<Monkey::Problem> Monkey::check() const
+QStringList Monkey::check() const
 {
     return checkView() + checkExtents();
 }
 
-QList<Monkey::Problem> Monkey::checkView() const
+QStringList Monkey::checkView() const
 {
     const bool boxOpen = QApplication::activeModalWidget() != nullptr;
     const ExpectedView expected =
         boxOpen ? ExpectedDuringTournaments(boxesSeen) : ExpectedAfterStep(shownStep, programName);
-    QList<Problem> problems;
+    QStringList problems;
     const auto compare = [&problems](const QString& what, const QString& seen,
                                      const QString& wanted) {
         if (seen != wanted)
-            problems.append(
-                {std::nullopt,
-                 QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(what, seen, wanted)});
+            problems.append(QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(what, seen, wanted));
     };
     const auto shown = [this](const QString& name) {
         return widget(name)->isVisibleTo(form.get());
     };
     if (!form->isVisible())
-        problems.append({std::nullopt, QStringLiteral("the main window has gone")});
+        problems.append(QStringLiteral("the main window has gone"));
     if (!boxOpen && form->State().StepNo != stepNo)
         problems.append(
-            {std::nullopt,
-             QStringLiteral("StepNo is %1, not %2").arg(form->State().StepNo).arg(stepNo)});
+            QStringLiteral("StepNo is %1, not %2").arg(form->State().StepNo).arg(stepNo));
     compare(QStringLiteral("the description"), qobject_cast<QLabel*>(widget("lblPopis"))->text(),
             expected.description);
     compare(QStringLiteral("the button"), qobject_cast<QPushButton*>(widget("Button3"))->text(),
@@ -539,16 +542,15 @@ QList<Monkey::Problem> Monkey::checkView() const
         {QStringLiteral("pnlChart2"), expected.chart2, expected.chartArea}};
     for (const auto& [name, wanted, matters] : areas)
         if (matters && shown(name) != wanted)
-            problems.append(
-                {std::nullopt, QStringLiteral("%1 is %2").arg(name, wanted ? "hidden" : "shown")});
+            problems.append(QStringLiteral("%1 is %2").arg(name, wanted ? "hidden" : "shown"));
     if (!boxOpen && form->focusWidget() != widget("Button3"))
-        problems.append({std::nullopt, QStringLiteral("the keyboard focus is not on Button3")});
+        problems.append(QStringLiteral("the keyboard focus is not on Button3"));
     const auto caption = [this](const QString& chart) {
         return chartWindow(chart)->findChild<QLabel*>(QStringLiteral("Label1"))->text();
     };
     if (expected.chartArea) {
         if (!chartWindow("1")->isVisibleTo(form.get()))
-            problems.append({std::nullopt, QStringLiteral("the upper chart window is hidden")});
+            problems.append(QStringLiteral("the upper chart window is hidden"));
         compare(QStringLiteral("the upper chart's caption"), caption("1"), expected.chart1Caption);
     }
     if (expected.chart2) {
@@ -564,51 +566,36 @@ QList<Monkey::Problem> Monkey::checkView() const
     return problems;
 }
 
-QList<Monkey::Problem> Monkey::checkExtents() const
+QStringList Monkey::checkExtents() const
 {
-    QList<Problem> problems;
+    QStringList problems;
     for (auto extent = extents.begin(); extent != extents.end(); ++extent) {
         const QWidget* owner = extentOwner(extent.key());
         if (!owner || !owner->isVisible() || extentOf(extent.key(), owner) == extent.value())
             continue;
         const bool wide = extent.key() == QLatin1String("Splitter3");
-        const bool squeezed = extentOf(extent.key(), owner) < extent.value() &&
-                              !hasRoom(extent.key(), owner, extent.value());
-        problems.append({squeezed ? std::optional(KnownFault::AreaSqueezed) : std::nullopt,
-                         QStringLiteral("%1 is %2 %3, not %4")
-                             .arg(owner->objectName(), wide ? "wide" : "high")
-                             .arg(extentOf(extent.key(), owner))
-                             .arg(extent.value())});
+        problems.append(QStringLiteral("%1 is %2 %3, not %4")
+                            .arg(owner->objectName(), wide ? "wide" : "high")
+                            .arg(extentOf(extent.key(), owner))
+                            .arg(extent.value()));
     }
     if (widget("Button3")->geometry() != buttonPlace)
-        problems.append({std::nullopt, QStringLiteral("Button3 has left its place")});
+        problems.append(QStringLiteral("Button3 has left its place"));
     for (const QString chart : {"1", "2"}) {
         const QWidget* window = chartWindow(chart);
         const QWidget* plot = window->findChild<QWidget*>(QStringLiteral("ExportChart"));
         if (plot->isVisible() &&
             (plot->width() < smallestChart.width() || plot->height() < smallestChart.height()))
-            problems.append(
-                {KnownFault::ChartSqueezed, QStringLiteral("chart %1 is squeezed to %2 x %3")
-                                                .arg(chart)
-                                                .arg(plot->width())
-                                                .arg(plot->height())});
+            problems.append(QStringLiteral("chart %1 is squeezed to %2 x %3")
+                                .arg(chart)
+                                .arg(plot->width())
+                                .arg(plot->height()));
     }
-    if (widget("Splitter3")->isVisible() && !widget("pnlTabulkaNTabEd")->isVisible() &&
-        !widget("pnlGrafChart")->isVisible())
-        problems.append({KnownFault::Splitter3Active,
-                         QStringLiteral("Splitter3 shows while both areas beside it are hidden")});
     return problems;
 }
 
-void Monkey::report(const QList<Problem>& problems)
+void Monkey::report(const QStringList& problems)
 {
-    for (const Problem& problem : problems) {
-        const QString where = QStringLiteral("%1 after: %2").arg(problem.text, toString(performed));
-        if (problem.kind && tolerated.contains(*problem.kind)) {
-            if (!known.contains(*problem.kind))
-                known.insert(*problem.kind, where);
-        } else if (fault.isEmpty()) {
-            fault = where;
-        }
-    }
+    if (fault.isEmpty() && !problems.isEmpty())
+        fault = QStringLiteral("%1 after: %2").arg(problems.first(), toString(performed));
 }

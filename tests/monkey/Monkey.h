@@ -14,14 +14,6 @@
 struct ProgramVariant;
 class TfrmTable;
 
-// Faults the layout is known to have; a walk may be told to note them and go on.
-enum class KnownFault
-{
-    ChartSqueezed,  // a chart smaller than its margins plus its smallest plot area
-    AreaSqueezed,   // an area gives up its extent when its host has no room for it
-    Splitter3Active // the splitter between the areas shows while both areas are hidden
-};
-
 // Plays a user at the real program: its main window with Qt's own message boxes, driven only
 // by mouse and key events through the window system's way in (so a modal box blocks the main
 // window as it does on a desktop), by resizing and by changes of the regional settings. After
@@ -38,24 +30,14 @@ public:
     Monkey(const ProgramVariant& program, MonkeyScript script);
     ~Monkey() override;
 
-    // Faults of these kinds are noted in `known` and the walk goes on.
-    QList<KnownFault> tolerated;
-
     // Runs the walk to its end: the last session closes its window.
     void run();
 
-    QString fault;                   // the first fault of another kind; the walk stops there
-    QMap<KnownFault, QString> known; // the first time each tolerated kind showed, and how
+    QString fault; // the first fault, with the actions that led to it; the walk stops there
     MonkeyScript performed;
     int sessions = 0;
 
 private:
-    struct Problem
-    {
-        std::optional<KnownFault> kind;
-        QString text;
-    };
-
     void turn();
     void scheduleTurn();
     std::optional<MonkeyAction> nextAction();
@@ -82,10 +64,10 @@ private:
 
     void learnExtents();
     void noticeBox();
-    QList<Problem> check() const;
-    QList<Problem> checkView() const;
-    QList<Problem> checkExtents() const;
-    void report(const QList<Problem>& problems);
+    QStringList check() const;
+    QStringList checkView() const;
+    QStringList checkExtents() const;
+    void report(const QStringList& problems);
 
     const ProgramVariant& program;
     QString programName;

@@ -1,0 +1,14 @@
+#include "FillLayout.h"
+
+FillLayout::FillLayout(QWidget* host, QWidget* child)
+    : QVBoxLayout(host)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    addWidget(child);
+}
+
+QSize FillLayout::minimumSize() const
+{
+    return {0, 0};
+}

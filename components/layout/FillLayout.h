@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QVBoxLayout>
+
+// Fills a host with one child, inside the host's bevel. A plain box layout would hold the host,
+// and every panel around it, at the child's minimum size; here the host may become smaller, and
+// a child with a minimum size keeps it and is clipped.
+class FillLayout : public QVBoxLayout
+{
+    Q_OBJECT
+
+public:
+    FillLayout(QWidget* host, QWidget* child);
+
+    QSize minimumSize() const override;
+};
