@@ -169,10 +169,11 @@ int main(int argc, char* argv[])
 
     const QHash<QString, double> containers = medians(QStringLiteral(CONTAINER_BENCH), Clock::Cpu);
     const QHash<QString, double> steps = medians(QStringLiteral(STEP_BENCH), Clock::Wall);
-    const QString emptyWidget = QStringLiteral(EMPTY_WIDGET_PROBE);
+    const QString floor = QStringLiteral(FLOOR_PROBE);
+    const QString floorName = QStringLiteral("a caption and a button");
     const QString probeW = QStringLiteral(STARTUP_PROBE " w");
     const QString probeR = QStringLiteral(STARTUP_PROBE " r");
-    const QHash<QString, Startup> started = startups({emptyWidget, probeW, probeR});
+    const QHash<QString, Startup> started = startups({floor, probeW, probeR});
 
     const auto container = [&containers](const char* name) {
         return containers.value(QString::fromLatin1(name));
@@ -205,11 +206,11 @@ int main(int argc, char* argv[])
     for (const auto& [program, probe] : {std::pair{QStringLiteral("Brindel_w"), probeW},
                                          std::pair{QStringLiteral("Brindel_r"), probeR}}) {
         rows.append(ratioRow(program + QStringLiteral(" start-up to first paint, time"),
-                             started[probe].milliseconds, QStringLiteral("one empty QWidget"),
-                             started[emptyWidget].milliseconds, 1.25));
+                             started[probe].milliseconds, floorName, started[floor].milliseconds,
+                             1.1));
         rows.append(ratioRow(program + QStringLiteral(" start-up, peak resident memory"),
-                             started[probe].megabytes, QStringLiteral("one empty QWidget"),
-                             started[emptyWidget].megabytes, 1.25, megabytes));
+                             started[probe].megabytes, floorName, started[floor].megabytes, 1.1,
+                             megabytes));
     }
     for (const auto& [program, index] :
          {std::pair{QStringLiteral("Brindel_w"), 0}, std::pair{QStringLiteral("Brindel_r"), 1}})

@@ -1,0 +1,34 @@
+// The yardstick for Brindel's start-up: the least a Qt Widgets program does to show a window
+// like Brindel's at start, up to its first paint. A window of the same size and background
+// holding one bold caption line and one push button loads the same fonts and fills a backing
+// store of the same size; an empty QWidget would load no font at all.
+#include "FirstPaintQuit.h"
+#include "FontSubstitutes.h"
+#include "PixelFont.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    QWidget window;
+    window.setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    window.setBackgroundRole(QPalette::Button);
+    window.setAutoFillBackground(true);
+    window.resize(951, 580);
+    auto* layout = new QVBoxLayout(&window);
+    auto* caption = new QLabel(QStringLiteral("Turnajová selekce - stiskni tlačítko přehrát."));
+    caption->setFont(PixelFont(QStringLiteral("Tahoma"), 17, true));
+    layout->addWidget(caption, 1, Qt::AlignTop | Qt::AlignHCenter);
+    auto* button = new QPushButton(QStringLiteral("Přehrát"));
+    button->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    FirstPaintQuit quitWhenPainted(window);
+    window.show();
+    return application.exec();
+}
