@@ -1,5 +1,6 @@
 #include "BrindelTestMain.h"
 #include "QtDialogBoxes.h"
+#include "TestRandom.h"
 #include "TfrmTable.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 // Plays the user at the real modal boxes: whenever one is up and takes the keys, it presses
 // keys on the keyboard (they go to the focus widget, as a real key press does), and records
@@ -93,7 +95,8 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     QFETCH(int, buttonKey);
     QFETCH(int, boxKey);
 
-    TfrmTable window(TournamentSelect_w());
+    // Fixed draws, so that every run plays the same cycle.
+    TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.Button3);
