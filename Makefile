@@ -72,6 +72,6 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 
 bench:
 	@tools/install-deps.sh $(BENCH_PACKAGES)
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
