@@ -13,6 +13,7 @@ VARIANT    ?= w
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
 TEST_PACKAGES  := desktop-file-utils appstream
 SANITIZE_DIR   ?= build-sanitize
+TEST_JOBS      ?= $(shell nproc)
 SOURCE_DIRS    := app chart components containers objective tests bench tour
 
 .PHONY: all deps configure build display run test fuzz format install tour bench
@@ -41,10 +42,11 @@ run: display build
 # replayed in both; searching for new inputs is make fuzz.
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS)
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDEL_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target brindel_checks
-	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --label-exclude '^install$$'
+	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(TEST_JOBS) \
+	    --label-exclude '^install$$'
 
 # FUZZ_SECONDS, given on the command line, reaches the script through the environment.
 fuzz: deps
