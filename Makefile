@@ -1,6 +1,7 @@
 # make run [VARIANT=r]   install what is missing, build, start Brindel_w (or Brindel_r)
-# make test              install what is missing, build, run every test (also under the
-#                        sanitizers and the fuzzers)
+# make test              install what is missing, build, run every test, then again those of
+#                        our code under the sanitizers; the same inputs every run
+# make fuzz [FUZZ_SECONDS=n]   fuzz each fuzz target for n seconds (default 300) with new inputs
 # make format            apply .clang-format to every source file
 # make install [PREFIX=/usr/local]   build, install both programs with menu entries and icon
 # make tour              build, write pictures of one cycle of each program to docs/tour
@@ -10,11 +11,12 @@ BUILD_TYPE ?= RelWithDebInfo
 VARIANT    ?= w
 
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES  := desktop-file-utils appstream clang libclang-rt-14-dev
+TEST_PACKAGES  := desktop-file-utils appstream
 SANITIZE_DIR   ?= build-sanitize
+TEST_JOBS      ?= $(shell nproc)
 SOURCE_DIRS    := app chart components containers objective tests bench tour
 
-.PHONY: all deps configure build display run test format install tour bench
+.PHONY: all deps configure build display run test fuzz format install tour bench
 
 all: build
 
@@ -35,14 +37,20 @@ endif
 run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
-# The tests run three ways: as built, again under the address, undefined-behaviour and leak
-# sanitizers, and the text-to-integer conversion and the integer prompt under the fuzzers.
+# The tests run twice: as built, then those that run our code again under the address,
+# undefined-behaviour and leak sanitizers, in a build of the tests alone. The fuzz corpora are
+# replayed in both; searching for new inputs is make fuzz.
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS)
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDEL_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR)
-	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+	@cmake --build $(SANITIZE_DIR) --target brindel_checks
+	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(TEST_JOBS) \
+	    --label-exclude '^install$$'
+
+# FUZZ_SECONDS, given on the command line, reaches the script through the environment.
+fuzz: deps
+	@tools/install-fuzzer-deps.sh
 	@tools/run-fuzzers.sh
 
 format:
@@ -66,6 +74,6 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 
 bench:
 	@tools/install-deps.sh $(BENCH_PACKAGES)
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report

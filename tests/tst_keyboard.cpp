@@ -1,6 +1,7 @@
 #include "BrindelTestMain.h"
 #include "Controls.h"
 #include "QtDialogBoxes.h"
+#include "TestRandom.h"
 #include "TfrmTable.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 // Plays the user at the real modal boxes: whenever one is up and takes the keys, it presses
 // keys on the keyboard (they go to the focus widget, as a real key press does), and records
@@ -94,7 +96,8 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     QFETCH(int, buttonKey);
     QFETCH(int, boxKey);
 
-    TfrmTable window(TournamentSelect_w());
+    // Fixed draws, so that every run plays the same cycle.
+    TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "Button3"));
