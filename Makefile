@@ -1,7 +1,8 @@
 # make run [VARIANT=r]   install what is missing, build, start Brindel_w (or Brindel_r)
 # make test              install what is missing, build, run every test, then again those of
 #                        our code under the sanitizers; the same inputs every run
-# make fuzz [FUZZ_SECONDS=n]   fuzz each fuzz target for n seconds (default 300) with new inputs
+# make fuzz [FUZZ_SECONDS=n] [MONKEY_ACTIONS=n]   fuzz each fuzz target for n seconds (default
+#                        300) with new inputs, then the monkey with a new seed
 # make format            apply .clang-format to every source file
 # make install [PREFIX=/usr/local]   build, install both programs with menu entries and icon
 # make tour              build, write pictures of one cycle of each program to docs/tour
@@ -49,9 +50,10 @@ test: build
 	    --label-exclude '^install$$'
 
 # FUZZ_SECONDS, given on the command line, reaches the script through the environment.
-fuzz: deps
+fuzz: build
 	@tools/install-fuzzer-deps.sh
 	@tools/run-fuzzers.sh
+	@BUILD_DIR=$(BUILD_DIR) tools/run-monkey.sh
 
 format:
 	@find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
