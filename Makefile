@@ -12,12 +12,14 @@ BUILD_TYPE ?= RelWithDebInfo
 VARIANT    ?= w
 
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
-TEST_PACKAGES  := desktop-file-utils appstream
+DEB_PACKAGES   := dpkg-dev file
+TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool python3 \
+                  $(DEB_PACKAGES)
 SANITIZE_DIR   ?= build-sanitize
 TEST_JOBS      ?= $(shell nproc)
 SOURCE_DIRS    := app chart components containers objective tests bench tour
 
-.PHONY: all deps configure build display run test fuzz format install tour bench
+.PHONY: all deps configure build display run test fuzz format install tour bench deb
 
 all: build
 
@@ -79,3 +81,9 @@ bench:
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
+
+# make deb               build the Debian package brindel_<version>_<arch>.deb in build-deb,
+# with Debian's hardening flags; `make test` builds it again and checks it.
+deb:
+	@tools/install-deps.sh $(BUILD_PACKAGES) $(DEB_PACKAGES)
+	@tools/build-deb.sh build-deb
