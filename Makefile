@@ -11,7 +11,8 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 VARIANT    ?= w
 
-BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation2
+BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev fonts-dejavu-core \
+                  fonts-liberation2
 DEB_PACKAGES   := dpkg-dev file
 TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool python3 \
                   $(DEB_PACKAGES)

@@ -128,7 +128,11 @@ void TfrmTable::buildControls()
     // The whole demonstration runs from the keyboard: Enter or Space presses the button.
     Button3->setDefault(true);
     Button3->setFocus();
+    describeStepOnButton();
     Panel4->setFixedHeight(buttonBandHeight);
+
+    NTabEdTabulka1->setAccessibleName(QStringLiteral("Tabulka 1"));
+    NTabEdTabulka2->setAccessibleName(QStringLiteral("Tabulka 2"));
 
     new FillLayout(pnlChart1, Chart1);
     new FillLayout(pnlChart2, Chart2);
@@ -153,6 +157,8 @@ void TfrmTable::FormCreate()
     // Owned by their panels, they stay hidden until steps 2 and 6 dock them.
     state.ChartWin1 = new TfrmRChart(Chart1);
     state.ChartWin2 = new TfrmRChart(Chart2);
+    state.ChartWin1->setAccessibleName(QStringLiteral("Graf 1"));
+    state.ChartWin2->setAccessibleName(QStringLiteral("Graf 2"));
     state.m = 8;
     state.mMp = 4;
     state.k = 4;
@@ -170,7 +176,15 @@ void TfrmTable::Button3Click()
         pnlGrafChart->hide();
     }
     ZkracenyVyber();
+    describeStepOnButton();
     ++state.StepNo;
+}
+
+void TfrmTable::describeStepOnButton()
+{
+    // The focus stays on the button from step to step, and a screen reader speaks a change of
+    // the focused control's description: so each step reads out its description line.
+    Button3->setAccessibleDescription(lblPopis->text());
 }
 
 void TfrmTable::ZkracenyVyber()

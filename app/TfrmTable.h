@@ -37,6 +37,7 @@ private:
     void buildControls();
     void FormCreate();
     void ZkracenyVyber();
+    void describeStepOnButton();
 
     // Steps 1 to 3: the population and its fitness.
     void ShowInputPopulation();

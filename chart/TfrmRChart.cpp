@@ -84,6 +84,8 @@ TfrmRChart::TfrmRChart(QWidget* parent)
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
     new FillLayout(pnlLabel, Label1);
+    ExportChart->setAccessibleName(Label1->text());
+    NTabEd1->setAccessibleName(QStringLiteral("Tabulka grafu"));
 
     Splitter1->setHandleWidth(1);
     Splitter1->setChildrenCollapsible(false);
@@ -157,6 +159,8 @@ void TfrmRChart::DockInto(QWidget* host)
 void TfrmRChart::SetCaption(const QString& caption)
 {
     Label1->setText(caption);
+    // A screen reader names the chart after its caption, as the eye reads it above the chart.
+    ExportChart->setAccessibleName(caption);
 }
 
 void TfrmRChart::RedrawChart()

@@ -16,10 +16,11 @@ cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-# Only what the package holds is built: the install step would otherwise build the tests too.
+# Only what the package holds is built.
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
       -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBRINDEL_DEBIAN_PACKAGE=ON >/dev/null
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBUILD_TESTING=OFF -DBRINDEL_DEBIAN_PACKAGE=ON \
+      >/dev/null
 cmake --build "$build_dir" --target Brindel_w Brindel_r debian_docs
 rm -f "$build_dir"/brindel_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)

@@ -3,8 +3,10 @@
 #include "BarFaces.h"
 #include "PainterStateGuard.h"
 #include "PixelFont.h"
+#include "TRChartAccessible.h"
 #include "TickLabels.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +49,7 @@ TRChart::TRChart(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed set the cursor for plot area and margins.
     setMouseTracking(true);
+    TRChartAccessible::Install();
 }
 
 void TRChart::ClearItems()
@@ -98,6 +101,17 @@ void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int 
 void TRChart::Redraw()
 {
     repaint();
+    // A screen reader reads the bars and axes anew, as the eye sees them anew.
+    QAccessibleTableModelChangeEvent barsChanged(this,
+                                                 QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&barsChanged);
+    announceAxesChanged();
+}
+
+void TRChart::announceAxesChanged()
+{
+    QAccessibleEvent axesChanged(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&axesChanged);
 }
 
 QSize TRChart::sizeHint() const
@@ -226,8 +240,7 @@ void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const
 void TRChart::drawBar(QPainter& painter, const ChartGeometry& geometry,
                       const TRChartBarItem& bar) const
 {
-    // A corner that is not a number has no place on the chart.
-    if (std::isnan(bar.x1) || std::isnan(bar.y1) || std::isnan(bar.x2) || std::isnan(bar.y2))
+    if (!bar.isDrawable())
         return;
     const BarFaces faces(geometry, bar);
     PainterStateGuard guard(painter);
@@ -266,6 +279,7 @@ void TRChart::mouseReleaseEvent(QMouseEvent* event)
     }
     panStart.reset();
     showCursorFor(event->position().toPoint());
+    announceAxesChanged();
 }
 
 void TRChart::panTo(QPoint position)

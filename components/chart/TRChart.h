@@ -17,6 +17,7 @@ class QPainter;
 // A bar chart drawn by hand: a white plot area inside fixed margins, an x axis along its bottom
 // edge and a y axis along its left edge, a dotted grid, and a list of 3-D bar items drawn in
 // the order they were added. Dragging with the left button inside the plot area pans both axes.
+// A screen reader reads it as a table of the bars (TRChartAccessible).
 class TRChart : public QWidget
 {
     Q_OBJECT
@@ -82,6 +83,8 @@ private:
     void drawBar(QPainter& painter, const ChartGeometry& geometry, const TRChartBarItem& bar) const;
     void panTo(QPoint position);
     void showCursorFor(QPoint position);
+    // The axes' ranges are part of what a screen reader reads of the chart.
+    void announceAxesChanged();
 
     Range xRange{0.0, 1.0};
     Range yRange{0.0, 1.0};

@@ -1,0 +1,211 @@
+#include "TRChartAccessible.h"
+
+#include "BarFaces.h"
+#include "ChartGeometry.h"
+#include "TRChart.h"
+#include "TRChartAccessibleCell.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int ColumnCount = 2;
+constexpr int ColumnHeaderCount = ColumnCount;
+// Each row holds its header and one cell per column.
+constexpr int ChildrenPerRow = 1 + ColumnCount;
+
+QAccessibleInterface* chartInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TRChart::staticMetaObject.className()))
+        return nullptr;
+    auto* chart = qobject_cast<TRChart*>(object);
+    return chart ? new TRChartAccessible(chart) : nullptr;
+}
+
+// Numbers as a screen reader says them best: in the user's own notation.
+QString numberText(double value)
+{
+    return QLocale().toString(value);
+}
+
+} // namespace
+
+void TRChartAccessible::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(chartInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+TRChartAccessible::TRChartAccessible(TRChart* chart)
+    : QAccessibleWidget(chart, QAccessible::Table)
+{
+}
+
+TRChartAccessible::~TRChartAccessible()
+{
+    forgetChildren();
+}
+
+const TRChart& TRChartAccessible::chart() const
+{
+    return *static_cast<const TRChart*>(widget());
+}
+
+void* TRChartAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TRChartAccessible::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+        return QAccessibleWidget::text(type);
+    return columnDescription(0) + QStringLiteral(", ") + axisRange(0) + QStringLiteral("; ") +
+           columnDescription(1) + QStringLiteral(", ") + axisRange(1);
+}
+
+QAccessible::State TRChartAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+}
+
+QList<TRChartBarItem> TRChartAccessible::shownBars() const
+{
+    QList<TRChartBarItem> bars;
+    for (const TRChartBarItem& bar : chart().Items())
+        if (bar.isDrawable())
+            bars.append(bar);
+    return bars;
+}
+
+int TRChartAccessible::rowCount() const
+{
+    return int(shownBars().size());
+}
+
+int TRChartAccessible::columnCount() const
+{
+    return ColumnCount;
+}
+
+QString TRChartAccessible::columnDescription(int column) const
+{
+    const QString title = column == 0 ? chart().XTitle() : chart().YTitle();
+    if (!title.isEmpty())
+        return title;
+    return column == 0 ? QStringLiteral("osa x") : QStringLiteral("osa y");
+}
+
+QString TRChartAccessible::axisRange(int column) const
+{
+    const bool x = column == 0;
+    return QStringLiteral("od %1 do %2")
+        .arg(numberText(x ? chart().XLow() : chart().YLow()),
+             numberText(x ? chart().XHigh() : chart().YHigh()));
+}
+
+QString TRChartAccessible::rowDescription(int row) const
+{
+    return QStringLiteral("sloupec %1").arg(row + 1);
+}
+
+QString TRChartAccessible::valueText(int row, int column) const
+{
+    const QList<TRChartBarItem> bars = shownBars();
+    if (row < 0 || row >= bars.size())
+        return {};
+    const TRChartBarItem& bar = bars[row];
+    // A bar stands on the middle of its base and reaches its top.
+    return numberText(column == 0 ? (bar.x1 + bar.x2) / 2 : bar.y2);
+}
+
+QRect TRChartAccessible::barRect(int row) const
+{
+    const QList<TRChartBarItem> bars = shownBars();
+    if (row < 0 || row >= bars.size())
+        return {};
+    const TRChart& shown = chart();
+    const ChartGeometry geometry(shown.size(), shown.XLow(), shown.XHigh(), shown.YLow(),
+                                 shown.YHigh());
+    const QRect face = BarFaces(geometry, bars[row]).frontFace().intersected(geometry.plotArea());
+    return face.isEmpty() ? QRect() : face.translated(shown.mapToGlobal(QPoint(0, 0)));
+}
+
+int TRChartAccessible::childCount() const
+{
+    return ColumnHeaderCount + rowCount() * ChildrenPerRow;
+}
+
+QAccessibleInterface* TRChartAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return madeChild(index);
+}
+
+int TRChartAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    const int index = madeChildren.key(id, -1);
+    return index < childCount() ? index : -1;
+}
+
+QAccessibleInterface* TRChartAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
+        return nullptr;
+    return madeChild(ColumnHeaderCount + row * ChildrenPerRow + 1 + column);
+}
+
+QAccessibleInterface* TRChartAccessible::columnHeader(int column) const
+{
+    return column >= 0 && column < ColumnCount ? madeChild(column) : nullptr;
+}
+
+QAccessibleInterface* TRChartAccessible::rowHeader(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    return madeChild(ColumnHeaderCount + row * ChildrenPerRow);
+}
+
+QAccessibleInterface* TRChartAccessible::madeChild(int index) const
+{
+    if (const auto made = madeChildren.constFind(index); made != madeChildren.cend())
+        return QAccessible::accessibleInterface(*made);
+    using Kind = TRChartAccessibleCell::Kind;
+    auto* self = const_cast<TRChartAccessible*>(this);
+    QAccessibleInterface* cell = nullptr;
+    if (index < ColumnHeaderCount) {
+        cell = new TRChartAccessibleCell(self, Kind::ColumnHeader, -1, index);
+    } else {
+        const int row = (index - ColumnHeaderCount) / ChildrenPerRow;
+        const int place = (index - ColumnHeaderCount) % ChildrenPerRow;
+        cell = place == 0 ? new TRChartAccessibleCell(self, Kind::RowHeader, row, -1)
+                          : new TRChartAccessibleCell(self, Kind::Value, row, place - 1);
+    }
+    madeChildren.insert(index, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+void TRChartAccessible::modelChange(QAccessibleTableModelChangeEvent*)
+{
+    // The children read the chart when they are read; only those past the last bar go stale.
+    forgetChildren();
+}
+
+void TRChartAccessible::forgetChildren()
+{
+    for (const QAccessible::Id id : std::as_const(madeChildren))
+        QAccessible::deleteAccessibleInterface(id);
+    madeChildren.clear();
+}
