@@ -97,7 +97,7 @@ void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int 
 
 void TRChart::Redraw()
 {
-    repaint();
+    update();
 }
 
 QSize TRChart::sizeHint() const

@@ -48,7 +48,9 @@ public:
     void AddBar(double x1, double y1, double x2, double y2, int depth, int angle);
     const QList<TRChartBarItem>& Items() const { return items; }
 
-    // Draws the chart again at once from the current axes and items.
+    // Draws the chart again from the current axes and items, in the window's next paint: the
+    // changes of one event, however many, then cost a single paint, made once the layout is
+    // settled.
     void Redraw();
 
     QSize sizeHint() const override;
