@@ -93,8 +93,10 @@ FitnessSummary TfrmTable::ChartFitness(const TMyRealMat& individuals, TfrmRChart
         state.FitnessVect->AddListItem(fitness.values[i]);
         state.IndexVect->AddListItem(double(i + 1));
     }
-    chart.DockInto(host);
+    // Filled before it is docked: a window shown for the first time then paints its table and
+    // chart once, at their docked size, rather than once at its design size and again docked.
     chart.DisplayChart(BarDepth, BarAngle, BarFactor, *state.IndexVect, *state.FitnessVect);
+    chart.DockInto(host);
     chart.SetCaption(caption + RealText(fitness.mean));
     return fitness;
 }

@@ -23,7 +23,7 @@ constexpr int tableHeight = 71;
 
 // The window's font is set before its controls are made: an item view takes the font of its
 // parent only when it is made, not when the parent's font changes later.
-QWidget* designedWindow(QWidget* window)
+void designWindow(QWidget* window)
 {
     window->setObjectName(QStringLiteral("frmRChart"));
     window->setWindowTitle(QStringLiteral("Graf"));
@@ -32,7 +32,6 @@ QWidget* designedWindow(QWidget* window)
     window->setAutoFillBackground(true);
     window->setMouseTracking(true);
     window->resize(designSize);
-    return window;
 }
 
 template <typename Control> Control* control(const char* name, Control* made)
@@ -67,15 +66,44 @@ Extent extentOf(const TMyRealVect& vector)
 
 TfrmRChart::TfrmRChart(QWidget* parent)
     : QWidget(parent)
-    , pnlLabel(new TPanel(QStringLiteral("pnlLabel"), designedWindow(this)))
-    , Label1(control("Label1", new QLabel(QStringLiteral("Graf"), pnlLabel)))
-    , Panel5(new TPanel(QStringLiteral("Panel5"), this))
-    , Splitter1(control("Splitter1", new QSplitter(Qt::Vertical, Panel5)))
-    , Panel2(new TPanel(QStringLiteral("Panel2"), Splitter1))
-    , ExportChart(control("ExportChart", new TRChart(Panel2)))
-    , Panel3(new TPanel(QStringLiteral("Panel3"), Splitter1))
-    , NTabEd1(control("NTabEd1", new TNTabEd(Panel3)))
 {
+    designWindow(this);
+    if (parent) {
+        // A window owned by a panel stays out of sight, even when the panel shows, until it
+        // is docked.
+        hide();
+        return;
+    }
+    buildControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmRChart::setVisible(bool visible)
+{
+    if (visible)
+        ensureControls();
+    QWidget::setVisible(visible);
+}
+
+void TfrmRChart::ensureControls()
+{
+    if (!pnlLabel)
+        buildControls();
+}
+
+// Made after the window's font is set, so that the table takes that font.
+void TfrmRChart::buildControls()
+{
+    pnlLabel = new TPanel(QStringLiteral("pnlLabel"), this);
+    Label1 = control("Label1", new QLabel(QStringLiteral("Graf"), pnlLabel));
+    Panel5 = new TPanel(QStringLiteral("Panel5"), this);
+    Splitter1 = control("Splitter1", new QSplitter(Qt::Vertical, Panel5));
+    Panel2 = new TPanel(QStringLiteral("Panel2"), Splitter1);
+    ExportChart = control("ExportChart", new TRChart(Panel2));
+    Panel3 = new TPanel(QStringLiteral("Panel3"), Splitter1);
+    NTabEd1 = control("NTabEd1", new TNTabEd(Panel3));
+
     pnlLabel->setFixedHeight(captionHeight);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -115,19 +143,12 @@ TfrmRChart::TfrmRChart(QWidget* parent)
     const QSize chartAndTable =
         Panel2->minimumSize() + QSize(0, Splitter1->handleWidth() + tableHeight);
     setMinimumSize(chartAndTable.grownBy(Panel5->contentsMargins()) + QSize(0, captionHeight));
-
-    if (parent) {
-        // A window owned by a panel stays out of sight, even when the panel shows, until it
-        // is docked.
-        hide();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 void TfrmRChart::DisplayChart(int BarDepth, int BarAngle, double Factor, const TMyRealVect& XVect,
                               const TMyRealVect& YVect)
 {
+    ensureControls();
     const Extent x = extentOf(XVect);
     const Extent y = extentOf(YVect);
     YVect.TNTabEdView(*NTabEd1);
@@ -158,6 +179,7 @@ void TfrmRChart::DockInto(QWidget* host)
 
 void TfrmRChart::SetCaption(const QString& caption)
 {
+    ensureControls();
     Label1->setText(caption);
     // A screen reader names the chart after its caption, as the eye reads it above the chart.
     ExportChart->setAccessibleName(caption);
@@ -165,6 +187,7 @@ void TfrmRChart::SetCaption(const QString& caption)
 
 void TfrmRChart::RedrawChart()
 {
+    ensureControls();
     ExportChart->Redraw();
 }
 

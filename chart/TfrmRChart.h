@@ -16,9 +16,12 @@ class TfrmRChart : public QWidget
     Q_OBJECT
 
 public:
-    // Owned by a panel, the window stays hidden until it is docked; on its own it opens at its
+    // Owned by a panel, the window stays hidden until it is docked, and makes its controls only
+    // when it is first docked, filled or shown; on its own it makes them at once and opens at its
     // design size, centred on the screen.
     explicit TfrmRChart(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
 
     // Fills table and chart: bar k stands on x = k and reaches Factor × element k of YVect;
     // XVect sets only the range and title of the x axis.
@@ -37,16 +40,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Makes the controls the first time they are needed. A window that stays hidden then costs
+    // the program's start-up neither its controls nor the fonts only they use.
+    void ensureControls();
+    void buildControls();
     // Over the window's own surface the cursor is always the plain arrow.
     void FormMouseMove();
 
     // The controls, in the nesting of the window; each is made with its parent.
-    TPanel* const pnlLabel;
-    QLabel* const Label1;
-    TPanel* const Panel5;
-    QSplitter* const Splitter1;
-    TPanel* const Panel2;
-    TRChart* const ExportChart;
-    TPanel* const Panel3;
-    TNTabEd* const NTabEd1;
+    TPanel* pnlLabel = nullptr;
+    QLabel* Label1 = nullptr;
+    TPanel* Panel5 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TRChart* ExportChart = nullptr;
+    TPanel* Panel3 = nullptr;
+    TNTabEd* NTabEd1 = nullptr;
 };

@@ -60,6 +60,9 @@ struct ChartView
 
 inline ChartView viewOf(const TfrmRChart& window)
 {
+    // A window not yet docked shows nothing, and has not made its controls yet either.
+    if (window.isHidden())
+        return {};
     const TRChart& chart = *control<TRChart>(window, "ExportChart");
     ChartView view{control<QLabel>(window, "Label1")->text(),
                    chart.XLow(),

@@ -387,6 +387,8 @@ void TestChartWindow::dockInto()
 
     QWidget mainWindow;
     mainWindow.resize(423, 276);
+    // A font of the main window's own, which the chart window's controls must not take.
+    mainWindow.setFont(QFont(QStringLiteral("Tahoma"), 20));
     TPanel host(QStringLiteral("Chart1"), &mainWindow);
     host.setGeometry(10, 10, 403, 256);
     TfrmRChart window(ownedByHost ? &host : nullptr);
@@ -396,6 +398,11 @@ void TestChartWindow::dockInto()
 
     window.DockInto(&host);
     displayStepTwo(window);
+    // However late they are made, the controls take the chart window's fonts.
+    const QFont tableFont = control<TNTabEd>(window, "NTabEd1")->font();
+    QCOMPARE(tableFont.family(), QStringLiteral("Arial"));
+    QCOMPARE(tableFont.pixelSize(), 13);
+    QCOMPARE(control<QLabel>(window, "Label1")->font().pixelSize(), 15);
     QCOMPARE(window.parentWidget(), &host);
     QVERIFY(!window.isWindow());
     QCOMPARE(window.windowType(), Qt::Widget);

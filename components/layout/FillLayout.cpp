@@ -12,3 +12,8 @@ QSize FillLayout::minimumSize() const
 {
     return {0, 0};
 }
+
+bool FillLayout::hasHeightForWidth() const
+{
+    return false;
+}

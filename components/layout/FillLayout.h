@@ -13,4 +13,8 @@ public:
     FillLayout(QWidget* host, QWidget* child);
 
     QSize minimumSize() const override;
+    // The host's height comes from the layouts around it, never from the child's height at a
+    // width: a word-wrapped label would otherwise have every layout above it wrap its text
+    // again at each width it tries.
+    bool hasHeightForWidth() const override;
 };

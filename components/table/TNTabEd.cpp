@@ -78,9 +78,17 @@ void TNTabEd::EndUpdate()
         return;
     contents->releaseAnnouncements();
     setUpdatesEnabled(true);
-    // Painting at once, not merely scheduling it: a window whose first paint fell into the
-    // suspension counts as wholly due already and would otherwise never ask for a paint again.
-    repaint();
+    // A table that is a window of its own paints at once: if its first paint fell into the
+    // suspension, it counts as wholly due already and would otherwise never ask for a paint
+    // again. Inside a window, the table lays out its cells now and its paint joins the
+    // window's next one, so a step that also shows or lays out other controls paints once,
+    // after the layout has settled, and leaves no relayout for the next event to do.
+    if (isWindow()) {
+        repaint();
+    } else {
+        executeDelayedItemsLayout();
+        update();
+    }
 }
 
 void TNTabEd::Refresh()

@@ -23,7 +23,7 @@ public:
     // Titles "C-<n>" and "R-<n>", values 0, three decimals in every column; the size stays.
     void Clear();
     // Painting stays suspended until every BeginUpdate has had its EndUpdate; the last
-    // EndUpdate repaints the whole table.
+    // EndUpdate repaints the whole table, in its window's next paint.
     void BeginUpdate();
     void EndUpdate();
     bool IsUpdating() const { return updateSuspensions > 0; }

@@ -583,8 +583,9 @@ QStringList Monkey::checkExtents() const
         problems.append(QStringLiteral("Button3 has left its place"));
     for (const QString chart : {"1", "2"}) {
         const QWidget* window = chartWindow(chart);
+        // A chart window not docked yet has made no chart.
         const QWidget* plot = window->findChild<QWidget*>(QStringLiteral("ExportChart"));
-        if (plot->isVisible() &&
+        if (plot && plot->isVisible() &&
             (plot->width() < smallestChart.width() || plot->height() < smallestChart.height()))
             problems.append(QStringLiteral("chart %1 is squeezed to %2 x %3")
                                 .arg(chart)
