@@ -181,12 +181,14 @@ void TestAccessibility::everyStepIsAnnounced()
     ScopedDialogBoxes routed(boxes);
     const QLabel* description = control<QLabel>(form, "lblPopis");
     const QPushButton* button = control<QPushButton>(form, "Button3");
-    const TRChart* populationChart = control<TRChart>(*form.State().ChartWin1, "ExportChart");
-    const TRChart* poolChart = control<TRChart>(*form.State().ChartWin2, "ExportChart");
-
     for (int press = 1; press <= 7; ++press) {
         AccessibleEventSpy spy;
         form.Button3Click();
+        // A chart window builds its chart when it is first filled.
+        const TRChart* populationChart =
+            form.State().ChartWin1->findChild<TRChart*>(QStringLiteral("ExportChart"));
+        const TRChart* poolChart =
+            form.State().ChartWin2->findChild<TRChart*>(QStringLiteral("ExportChart"));
         // The description line says it has changed, and so does the button that keeps the
         // focus, whose description the new line is.
         QVERIFY2(spy.count(description, QAccessible::NameChanged) > 0,
