@@ -29,5 +29,6 @@ cd "$work/build"
 cmake --build . --parallel
 cmake --install .
 cp "$work/qtbase/DEBIAN_VERSION" "$prefix/"
+cp "$work/qtbase/debian/copyright" "$prefix/DEBIAN_COPYRIGHT"
 touch "$prefix/.complete"
 rm -rf "$work"

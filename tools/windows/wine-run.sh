@@ -7,6 +7,9 @@ set -euo pipefail
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/brindel/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Offscreen, Qt for Windows reads its fonts from one folder only: Windows' own, which holds
+# here Wine's Tahoma and MS Sans Serif and Liberation Sans, metrically Arial.
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-'C:\windows\Fonts'}
 while IFS='=' read -r name value; do
     export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
@@ -15,6 +18,9 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
 fi
+ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif}.ttf \
+    /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold}.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
 # Debian's wine command warns on every start when the 32-bit half is missing; the 64-bit loader
 # is all these programs need.
 wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || command -v wine)
