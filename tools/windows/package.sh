@@ -3,6 +3,7 @@
 # licences ask to travel with them: the GPL, the project's source, where Qt's source is, and
 # the notices of Qt's bundled libraries and of the compiler's runtime.
 set -euo pipefail
+# For Windows, Qt gathers every program of the build in the build's top folder.
 
 build=$1 qt=$2 dist=$3
 version=$(sed -n 's/^project(Brindel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -12,7 +13,7 @@ rm -rf "$stage" && mkdir -p "$stage/licenses" "$dist"
 dist=$(cd "$dist" && pwd)
 
 for program in Brindel_w Brindel_r; do
-    x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/app/$program.exe"
+    x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/$program.exe"
 done
 git archive --format=tar.gz --prefix="brindel-$version/" -o "$stage/brindel-$version-source.tar.gz" HEAD
 git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packed source" >&2

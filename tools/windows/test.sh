@@ -3,6 +3,7 @@
 # whole cycle of each program through the tour (a picture after every step), and each program
 # on screen with screenshots. The pictures land in BUILD/wine-pictures for a person to look at.
 set -euo pipefail
+# For Windows, Qt gathers every program of the build in the build's top folder.
 
 build=$1
 here=$(dirname "$(readlink -f "$0")")
@@ -20,11 +21,11 @@ echo "== The tests under Wine"
 ctest --test-dir "$build" --output-on-failure
 
 echo "== One cycle of each program, offscreen"
-"$here/wine-run.sh" "$build/tour/brindel-tour.exe" "$pictures/tour"
+"$here/wine-run.sh" "$build/brindel-tour.exe" "$pictures/tour"
 "$here/compare-tour.sh" docs/tour "$pictures/tour"
 
 echo "== Each program on screen"
 for variant in w r; do
-    "$here/screenshot-program.sh" "$build/app/Brindel_$variant.exe" "$pictures/Brindel_$variant"
+    "$here/screenshot-program.sh" "$build/Brindel_$variant.exe" "$pictures/Brindel_$variant"
 done
 echo "Pictures in $pictures"
