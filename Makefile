@@ -88,3 +88,21 @@ bench:
 deb:
 	@tools/install-deps.sh $(BUILD_PACKAGES) $(DEB_PACKAGES)
 	@tools/build-deb.sh build-deb
+# make windows           cross-build both programs for 64-bit Windows into
+#                        dist/brindel-VERSION-windows-x64.zip; the first run also builds a
+#                        static Qt (about 30 minutes), kept in ~/.cache/brindel
+# make windows-test      ... then run the tests, a tour and both programs under Wine
+WINDOWS_DIR      ?= build-windows
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
+                    dpkg-dev zip
+WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
+
+.PHONY: windows windows-test
+
+windows:
+	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	@tools/windows/build.sh $(WINDOWS_DIR)
+
+windows-test: windows
+	@tools/install-deps.sh $(WINE_PACKAGES)
+	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR)

@@ -1,26 +1,16 @@
 #include "AnsweringDialogBoxes.h"
 #include "AppSnapshot.h"
 #include "BrindelTestMain.h"
+#include "ResidentMemory.h"
 #include "TestRandom.h"
 
-#include <QFile>
 #include <QTest>
-#include <unistd.h>
 
 // A lecture's worth of clicking and far more: whole cycles of seven presses, boxes closed at
 // once. Steps 1 to 3 must show the same in every cycle, and the memory must settle.
 namespace {
 constexpr int cycles = 1000;
 constexpr int settledCycle = 100;
-
-long residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 } // namespace
 
 class TestSoak : public QObject
@@ -38,7 +28,7 @@ void TestSoak::thousandCycles()
     ScopedDialogBoxes routed(boxes);
 
     QList<WindowView> firstSteps;
-    long settled = 0;
+    qint64 settled = 0;
     qsizetype boxesShown = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         for (int press = 1; press <= 7; ++press) {
@@ -59,10 +49,10 @@ void TestSoak::thousandCycles()
         boxesShown += boxes.shown.size();
         boxes.shown.clear();
         if (cycle == settledCycle)
-            settled = residentBytes();
+            settled = ResidentBytes();
     }
-    const long final = residentBytes();
-    qInfo("resident memory after cycle %d: %ld KiB, after cycle %d: %ld KiB", settledCycle,
+    const qint64 final = ResidentBytes();
+    qInfo("resident memory after cycle %d: %lld KiB, after cycle %d: %lld KiB", settledCycle,
           settled / 1024, cycles, final / 1024);
     QVERIFY(settled > 0);
     QVERIFY2(final <= settled * 105 / 100, "resident memory grew by more than 5 %");

@@ -18,7 +18,10 @@ constexpr int MaximumStepReductions = 4;
 
 double powerOfTenBelow(double value)
 {
-    return std::pow(10.0, std::floor(std::log10(value)));
+    // A negative power as the reciprocal of a positive one: mingw-w64's pow(10, -n) can be a
+    // few units in the last place off, and the ticks would no longer fall on the range's ends.
+    const double exponent = std::floor(std::log10(value));
+    return exponent < 0 ? 1.0 / std::pow(10.0, -exponent) : std::pow(10.0, exponent);
 }
 
 // The smallest of 1, 2 or 5 times a power of ten that is not below value.

@@ -1,0 +1,13 @@
+#include "ResidentMemory.h"
+
+#include <windows.h>
+// psapi.h needs the types that windows.h declares.
+#include <psapi.h>
+
+qint64 ResidentBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return static_cast<qint64>(counters.WorkingSetSize);
+}

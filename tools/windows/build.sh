@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# make windows: both programs cross-built for 64-bit Windows against a static Qt, and the zip
+# to hand to a Windows user. The Qt is built on the first run only and kept in the cache.
+set -euo pipefail
+
+build=$1
+here=$(dirname "$(readlink -f "$0")")
+root=$(readlink -f "$here/../..")
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
+qt=${XDG_CACHE_HOME:-$HOME/.cache}/brindel/qt-$qt_version-win64-static
+
+"$here/build-qt.sh" "$qt"
+
+cd "$root"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-qtest.sh" >/dev/null
+cmake --build "$build" --target Brindel_w Brindel_r
+"$here/package.sh" "$build" "$qt" dist

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# make windows-test, on a virtual screen (xvfb-run): under Wine, the cross-built tests, one
+# whole cycle of each program through the tour (a picture after every step), and each program
+# on screen with screenshots. The pictures land in BUILD/wine-pictures for a person to look at.
+set -euo pipefail
+# For Windows, Qt gathers every program of the build in the build's top folder.
+
+build=$1
+here=$(dirname "$(readlink -f "$0")")
+root=$(readlink -f "$here/../..")
+pictures=$build/wine-pictures
+export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/brindel/wine
+# Every Wine process of this run lives in the project's prefix; end them all on the way out.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+cd "$root"
+cmake --build "$build"
+rm -rf "$pictures" && mkdir -p "$pictures"
+
+echo "== The tests under Wine"
+ctest --test-dir "$build" --output-on-failure
+
+echo "== One cycle of each program, offscreen"
+"$here/wine-run.sh" "$build/brindel-tour.exe" "$pictures/tour"
+"$here/compare-tour.sh" docs/tour "$pictures/tour"
+
+echo "== Each program on screen"
+for variant in w r; do
+    "$here/screenshot-program.sh" "$build/Brindel_$variant.exe" "$pictures/Brindel_$variant"
+done
+echo "Pictures in $pictures"

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# Runs a Qt Test program under Wine for ctest. With no console window, Qt Test for Windows
+# writes its log to the debugger only; it is sent to the standard error stream instead.
+exec "$(dirname "$(readlink -f "$0")")/wine-run.sh" "$@" -o 'Z:\dev\stderr,txt'
