@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run [VARIANT=r]   install what is missing, build, start Brindel_w (or Brindel_r)
 # make test              install what is missing, build, run every test, then again those of
 #                        our code under the sanitizers; the same inputs every run

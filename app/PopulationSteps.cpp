@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steps 1 to 3 of the demonstration: the input population, its fitness, and the population
 // sorted by rising fitness.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steps 4 to 6 of the demonstration: the tournaments that fill the mating pool, the mating
 // pool beside what is left of the population, and the fitness of the mating pool.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `make bench`: runs the container benchmarks, the step benchmarks of both programs and the
 // start-up timer, and prints one table. Every ratio sets two figures of this same run side by
 // side; the table says which goal it is held to and whether it was met.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The containers and their table views at sizes far beyond the demonstration's eight rows,
 // where a cost that grows faster than the data would show. Each figure is paired in the report with
 // another measured in the same run: the standard library's own vector, or the same operation at a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for Brindel's start-up: the least a Qt Widgets program does to show a window
 // like Brindel's at start, up to its first paint. A window of the same size and background
 // holding one bold caption line and one push button loads the same fonts and fills a backing

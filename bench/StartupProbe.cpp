@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Brindel's start-up up to its first painted main window: the program entry as it stands,
 // except that the event loop ends once the main window has been painted. The argument names
 // the program, w or r.

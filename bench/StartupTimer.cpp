@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts each command given on the command line (a program's path, then its arguments) as a child
 // process under the offscreen platform plugin, round after round (the programs taking turns, so
 // that they share whatever the machine is doing), and prints per program one line: its path, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six steps of both programs, one press of Button3 each, with every message box closed at
 // once. A press is timed from the click until the window has handled everything the click set
 // off, its layout and repaint included, so the figure is what the user waits for a step.

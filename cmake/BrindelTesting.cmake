@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every test runs headless under the offscreen platform plugin; in the sanitizer build it stops
 # at the first error the sanitizers find.
 set(BRINDEL_SANITIZER_ENVIRONMENT

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # brindel_link_offscreen_platform(<target>): a static Qt links in only the platform plugin of
 # the system it targets; the tests and the tour draw offscreen, so they need that one as well.
 function(brindel_link_offscreen_platform target)

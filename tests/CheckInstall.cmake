@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build in BUILD_DIR into the scratch prefix PREFIX and checks what landed there:
 # exactly the expected files, a 48 × 48 PNG icon, and desktop entries and AppStream launchables
 # that point at files that were installed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Model-based tests of the named containers. Thousands of random sequences of operations,
 // misuse included, run against TMyStringVect, TMyRealVect and TMyRealMat and, side by side,
 // against plain models built on std::vector that follow the containers' rules. After every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program, started as a user would start it on a machine without a display server.
 #include <QProcess>
 #include <QTest>

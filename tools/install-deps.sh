@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the build needs, if any is missing: with apt-get as root,
 # else through sudo, else prints the command to run and stops.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang in their own build directory and fuzzes them side by side,
 # one per core, each for FUZZ_SECONDS (300 by default), starting from its committed corpus.
 # Inputs that reach new code go to a scratch directory, never into the committed corpus. Fails

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lets the monkey loose on both programs with a new seed each run and far more actions than in
 # make test (MONKEY_ACTIONS per program, 20000 by default). Prints the seed first, so that a
 # failing walk can be repeated with BRINDEL_MONKEY_SEED; the test prints the actions that led

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Brindel_r: tournament selection with replacement.
 #include "ProgramVariant.h"
 

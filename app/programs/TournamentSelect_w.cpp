@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Brindel_w: tournament selection without replacement.
 #include "NumberText.h"
 #include "ProgramVariant.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The windows are designed for Tahoma, Arial and MS Sans Serif. Where those are not installed

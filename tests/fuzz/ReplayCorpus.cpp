@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target once over each input of its committed corpus, in the order of the file
 // names, so that any build (g++ included, no libFuzzer) checks again what the fuzzers found.
 // A failed check in the target aborts, as it does under the fuzzer; an empty or missing corpus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the bounded integer prompt. The bytes choose the caption, the prompt and the bounds
 // (empty ranges, Min > Max and a Default outside the range included) and then play the user,
 // answering every box the prompt shows: texts typed, cancels, Yes and No. The user double

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the conversion of typed text to an integer and the two helpers around it with
 // arbitrary bytes, read once as UTF-8 and once as raw UTF-16 code units (so that unpaired
 // surrogates occur), and holds every answer against the plain reading of the rules in

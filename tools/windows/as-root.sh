@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one command as root: directly when root, through sudo when it can, else prints the
 # command to run by hand and fails.
 set -euo pipefail

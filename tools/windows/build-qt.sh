@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds a static Qt for 64-bit Windows from Debian's qtbase source, once: a finished build
 # in PREFIX is kept between runs and reused. Only what Widgets and Qt Test need is built.
 set -euo pipefail

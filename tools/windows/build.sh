@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make windows: both programs cross-built for 64-bit Windows against a static Qt, and the zip
 # to hand to a Windows user. The Qt is built on the first run only and kept in the cache.
 set -euo pipefail

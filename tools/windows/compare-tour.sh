@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the Windows tour drew every picture the Linux one draws, and lists those whose
 # size differs: a window or box laid out otherwise, for a person to look at.
 set -euo pipefail

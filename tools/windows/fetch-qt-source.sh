@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks Debian's source of qtbase, the same version as the host's Qt tools, into DIR.
 # Enables Debian's source entries first when apt has none.
 set -euo pipefail

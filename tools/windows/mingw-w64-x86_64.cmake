@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's mingw-w64 cross compiler for 64-bit Windows, the posix-threads variant that
 # Qt's std::thread use needs.
 set(CMAKE_SYSTEM_NAME Windows)

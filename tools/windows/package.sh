@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packs the cross-built programs into DIST/brindel-VERSION-windows-x64.zip with what their
 # licences ask to travel with them: the GPL, the project's source, where Qt's source is, and
 # the notices of Qt's bundled libraries and of the compiler's runtime.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts one program under Wine on the current X screen, clicks its button through three
 # steps and screenshots the screen, then again with the first box of step 4 open, and closes it.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make windows-test, on a virtual screen (xvfb-run): under Wine, the cross-built tests, one
 # whole cycle of each program through the tour (a picture after every step), and each program
 # on screen with screenshots. The pictures land in BUILD/wine-pictures for a person to look at.

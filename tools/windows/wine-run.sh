@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a Windows program under Wine in the project's own Wine prefix. Wine hands QT_*
 # variables to a Windows program only when they are spelled WINEQT_*, so they are passed on
 # that way, as the tests' QT_QPA_PLATFORM=offscreen.
