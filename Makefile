@@ -76,7 +76,8 @@ tour: build
 	@$(BUILD_DIR)/tour/brindel-tour $(TOUR_DIR)
 
 # make bench             install what is missing, build in Release, print the benchmark table:
-# the containers at large sizes, each step's press, and start-up against an empty QWidget.
+# the containers at large sizes, each step's press, and start-up against a window with one
+# caption line and one button.
 BENCH_DIR      ?= build-bench
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 
