@@ -23,8 +23,6 @@ constexpr std::array<std::array<double, 2>, 8> inputPopulation{
 
 void TfrmTable::ShowInputPopulation()
 {
-    pnlTabulkaNTabEd->show();
-    pnlTabulka2NTabEd->hide();
     lblPopis->setText(variant.inputDescription + IntegerText(state.m) + QStringLiteral("; mMp = ") +
                       IntegerText(state.mMp) + QStringLiteral("; k = ") + IntegerText(state.k));
 
@@ -39,7 +37,10 @@ void TfrmTable::ShowInputPopulation()
     for (int column = 1; column <= 2; ++column)
         for (int row = 1; row <= 8; ++row)
             population.SetElement(column, row, inputPopulation[row - 1][column - 1]);
+    // Filled before its area shows: the table, made when first filled, then shows with it.
     state.XPop->TNTabEdView(*NTabEdTabulka1);
+    pnlTabulkaNTabEd->show();
+    pnlTabulka2NTabEd->hide();
 }
 
 void TfrmTable::ShowPopulationFitness()

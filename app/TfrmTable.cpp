@@ -6,7 +6,6 @@
 #include "BorderSplitter.h"
 #include "FillLayout.h"
 #include "RandomSource.h"
-#include "TNTabEd.h"
 #include "TPanel.h"
 #include "TfrmRChart.h"
 
@@ -41,14 +40,6 @@ QWidget* designedWindow(QWidget* window)
 TPanel* panel(const char* name, QWidget* parent)
 {
     return new TPanel(QString::fromLatin1(name), parent);
-}
-
-TNTabEd* table(const char* name, QWidget* panel)
-{
-    auto* table = new TNTabEd(panel);
-    table->setObjectName(QString::fromLatin1(name));
-    new FillLayout(panel, table);
-    return table;
 }
 
 BorderSplitter* splitter(const char* name, Qt::Orientation orientation, QWidget* resized,
@@ -93,10 +84,10 @@ TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource
     , lblPopis(new QLabel(variant.initialDescription, pnlPopisLabel))
     , pnlTabulkaNTabEd(panel("pnlTabulkaNTabEd", this))
     , pnlTabulka1NTabEd(panel("pnlTabulka1NTabEd", pnlTabulkaNTabEd))
-    , NTabEdTabulka1(table("NTabEdTabulka1", pnlTabulka1NTabEd))
+    , NTabEdTabulka1(pnlTabulka1NTabEd, "NTabEdTabulka1", QStringLiteral("Tabulka 1"))
     , spltrTabulka(splitter("spltrTabulka", Qt::Vertical, pnlTabulka1NTabEd, table1Height))
     , pnlTabulka2NTabEd(panel("pnlTabulka2NTabEd", pnlTabulkaNTabEd))
-    , NTabEdTabulka2(table("NTabEdTabulka2", pnlTabulka2NTabEd))
+    , NTabEdTabulka2(pnlTabulka2NTabEd, "NTabEdTabulka2", QStringLiteral("Tabulka 2"))
     , Splitter3(splitter("Splitter3", Qt::Horizontal, pnlTabulkaNTabEd, tableAreaWidth))
     , pnlGrafChart(panel("pnlGrafChart", this))
     , pnlChart1(panel("pnlChart1", pnlGrafChart))
@@ -133,9 +124,6 @@ void TfrmTable::buildControls()
     Button3->setFocus();
     describeStepOnButton();
     Panel4->setFixedHeight(buttonBandHeight);
-
-    NTabEdTabulka1->setAccessibleName(QStringLiteral("Tabulka 1"));
-    NTabEdTabulka2->setAccessibleName(QStringLiteral("Tabulka 2"));
 
     new FillLayout(pnlChart1, Chart1);
     new FillLayout(pnlChart2, Chart2);

@@ -5,6 +5,7 @@
 
 #include "DemoState.h"
 #include "FitnessSummary.h"
+#include "PanelTable.h"
 #include "ProgramVariant.h"
 #include "RandomSource.h"
 
@@ -14,7 +15,6 @@
 class BorderSplitter;
 class QLabel;
 class QPushButton;
-class TNTabEd;
 class TPanel;
 class TfrmRChart;
 
@@ -73,10 +73,10 @@ private:
     QLabel* const lblPopis;
     TPanel* const pnlTabulkaNTabEd;
     TPanel* const pnlTabulka1NTabEd;
-    TNTabEd* const NTabEdTabulka1;
+    PanelTable NTabEdTabulka1;
     BorderSplitter* const spltrTabulka;
     TPanel* const pnlTabulka2NTabEd;
-    TNTabEd* const NTabEdTabulka2;
+    PanelTable NTabEdTabulka2;
     BorderSplitter* const Splitter3;
     TPanel* const pnlGrafChart;
     TPanel* const pnlChart1;

@@ -52,9 +52,10 @@ void TfrmTable::RunTournaments()
 // and a message names the first contestant.
 void TfrmTable::ShowFirstTournament(int firstContestant)
 {
-    pnlTabulka2NTabEd->show();
     RelabelRows(state.k - 1, QStringLiteral(".soupeř"));
+    // Filled before its area shows: the table, made when first filled, then shows with it.
     state.Opponents->TNTabEdView(*NTabEdTabulka2);
+    pnlTabulka2NTabEd->show();
     dialogBoxes().showMessage(QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: ") +
                               IndexText(firstContestant) +
                               QStringLiteral(", a indexy jeho soupeřů nyní vidíte v tabulce 2."));

@@ -98,14 +98,19 @@ inline WindowView viewOf(const TfrmTable& form)
     const auto shown = [&form](const char* panel) {
         return control<TPanel>(form, panel)->isVisibleTo(&form);
     };
+    // A table is made when it is first filled; until then it shows nothing.
+    const auto table = [&form](const char* name) {
+        const auto* made = form.findChild<const TNTabEd*>(QString::fromLatin1(name));
+        return made ? viewOf(*made) : TableView{};
+    };
     return {control<QLabel>(form, "lblPopis")->text(),
             control<QPushButton>(form, "Button3")->text(),
             shown("pnlTabulkaNTabEd"),
             shown("pnlTabulka2NTabEd"),
             shown("pnlGrafChart"),
             shown("pnlChart2"),
-            viewOf(*control<TNTabEd>(form, "NTabEdTabulka1")),
-            viewOf(*control<TNTabEd>(form, "NTabEdTabulka2")),
+            table("NTabEdTabulka1"),
+            table("NTabEdTabulka2"),
             viewOf(*form.State().ChartWin1),
             viewOf(*form.State().ChartWin2)};
 }

@@ -98,7 +98,14 @@ void compareWithWindow(TfrmTable& form)
         {"NTabEdTabulka1", "Tabulka 1", shown.tableArea, shown.table1View},
         {"NTabEdTabulka2", "Tabulka 2", shown.tableArea && shown.table2, shown.table2View}};
     for (const auto& table : tables) {
-        QAccessibleInterface* read = reached(control<TNTabEd>(form, table.control));
+        // A table is made when it is first filled: until then it has nothing to read, and its
+        // area is still hidden.
+        auto* made = form.findChild<TNTabEd*>(QString::fromLatin1(table.control));
+        if (!made) {
+            QVERIFY(!table.shown);
+            continue;
+        }
+        QAccessibleInterface* read = reached(made);
         QVERIFY(read);
         QCOMPARE(read->role(), QAccessible::Table);
         QCOMPARE(read->state().invisible, !table.shown);

@@ -1,0 +1,22 @@
+#include "PanelTable.h"
+
+#include "FillLayout.h"
+#include "TNTabEd.h"
+
+PanelTable::PanelTable(QWidget* panel, const char* name, const QString& accessibleName)
+    : panel(panel)
+    , name(name)
+    , accessibleName(accessibleName)
+{
+}
+
+TNTabEd& PanelTable::operator*()
+{
+    if (!table) {
+        table = new TNTabEd(panel);
+        table->setObjectName(QString::fromLatin1(name));
+        table->setAccessibleName(accessibleName);
+        new FillLayout(panel, table);
+    }
+    return *table;
+}
