@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PanelTable.h"
 
 #include "FillLayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -15,6 +18,8 @@ public:
 
     TNTabEd& operator*();
     TNTabEd* operator->() { return &**this; }
+    // The table if it has been made, else null.
+    TNTabEd* IfMade() const { return table; }
 
 private:
     QWidget* const panel;

@@ -6,6 +6,7 @@
 #include "BorderSplitter.h"
 #include "FillLayout.h"
 #include "RandomSource.h"
+#include "TNTabEd.h"
 #include "TPanel.h"
 #include "TfrmRChart.h"
 
@@ -168,7 +169,20 @@ void TfrmTable::Button3Click()
     }
     ZkracenyVyber();
     describeStepOnButton();
+    keepTabOrder();
     ++state.StepNo;
+}
+
+// Tables made when first needed join the end of the focus chain; Tab still goes from the
+// button through the window's tables to the charts' tables, as if all were made at start.
+void TfrmTable::keepTabOrder()
+{
+    QList<QWidget*> chain{Button3, NTabEdTabulka1.IfMade(), NTabEdTabulka2.IfMade()};
+    for (const TfrmRChart* chart : {state.ChartWin1, state.ChartWin2})
+        chain.append(chart->findChild<TNTabEd*>(QStringLiteral("NTabEd1")));
+    chain.removeAll(nullptr);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TfrmTable::describeStepOnButton()

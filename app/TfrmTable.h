@@ -41,6 +41,7 @@ private:
     void FormCreate();
     void ZkracenyVyber();
     void describeStepOnButton();
+    void keepTabOrder();
 
     // Steps 1 to 3: the population and its fitness.
     void ShowInputPopulation();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnsweringDialogBoxes.h"
 #include "BrindelTestMain.h"
 #include "Controls.h"
 #include "QtDialogBoxes.h"
@@ -80,6 +81,7 @@ private slots:
     void wholeCycleFromTheKeyboard();
     void enterAnswersEveryKindOfBox_data();
     void enterAnswersEveryKindOfBox();
+    void tabGoesFromTheButtonThroughTheTables();
 };
 
 void TestKeyboard::wholeCycleFromTheKeyboard_data()
@@ -177,6 +179,32 @@ void TestKeyboard::enterAnswersEveryKindOfBox()
     QCOMPARE(user.seen.size(), 1);
     QCOMPARE(user.seen.first().presses, 1);
     QCOMPARE(given, answer);
+}
+
+// The tables are made when first needed, yet Tab visits them in the order of the window: the
+// button, table 1, table 2, then the table of each chart.
+void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
+{
+    TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 6; ++press)
+        window.Button3Click();
+
+    const QWidget* button = control<QPushButton>(window, "Button3");
+    const auto chartTable = [&window](const char* chart) {
+        return window.findChild<QWidget*>(QString::fromLatin1(chart))
+            ->findChild<QWidget*>(QStringLiteral("NTabEd1"));
+    };
+    QList<const QWidget*> order;
+    for (QWidget* next = button->nextInFocusChain(); next != button;
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            order.append(next);
+    const QList<const QWidget*> expected{control<QWidget>(window, "NTabEdTabulka1"),
+                                         control<QWidget>(window, "NTabEdTabulka2"),
+                                         chartTable("Chart1"), chartTable("Chart2")};
+    QCOMPARE(order, expected);
 }
 
 BRINDEL_WIDGET_TEST_MAIN(TestKeyboard)
