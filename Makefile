@@ -11,7 +11,7 @@
 # make tour              build, write pictures of one cycle of each program to docs/tour
 
 BUILD_DIR  ?= build
-BUILD_TYPE ?= RelWithDebInfo
+BUILD_TYPE ?= Release
 VARIANT    ?= w
 
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev fonts-dejavu-core \

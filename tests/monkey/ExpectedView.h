@@ -4,11 +4,26 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 // What the main window must show after the user's last completed press, and while the boxes of
 // the tournaments are open, written from the program's own texts, independent of its code.
 struct ExpectedView
 {
+    ExpectedView(QString description, QString buttonCaption, bool tableArea = false,
+                 bool table2 = false, bool chartArea = false, bool chart2 = false,
+                 QString chart1Caption = {}, QString chart2CaptionPrefix = {})
+        : description(std::move(description))
+        , buttonCaption(std::move(buttonCaption))
+        , tableArea(tableArea)
+        , table2(table2)
+        , chartArea(chartArea)
+        , chart2(chart2)
+        , chart1Caption(std::move(chart1Caption))
+        , chart2CaptionPrefix(std::move(chart2CaptionPrefix))
+    {
+    }
+
     QString description;
     QString buttonCaption;
     bool tableArea = false, table2 = false, chartArea = false, chart2 = false;

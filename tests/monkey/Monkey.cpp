@@ -174,8 +174,7 @@ MonkeyAction Monkey::randomAction()
         }
         chosen -= weight;
     }
-    MonkeyAction action;
-    action.kind = kind;
+    MonkeyAction action{kind};
     switch (kind) {
     case K::Key:
         action.name = QStringList{"Enter", "Enter", "Space", "Escape"}[pick(4)];
@@ -393,7 +392,7 @@ void Monkey::windDown()
         if (closed)
             box->windowHandle()->close();
         else
-            perform(MonkeyAction{MonkeyAction::Kind::ConfirmBox, {}, {}, false});
+            perform(MonkeyAction{MonkeyAction::Kind::ConfirmBox});
         inProgress.removeLast();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // One thing the monkey does to a running program, written as a short line of text so that a
 // failing walk can be printed and replayed: "click", "key Enter", "ok", "closebox",
@@ -27,6 +28,15 @@ struct MonkeyAction
         Locale,       // the regional settings change
         CloseWindow,  // the main window's close button
     };
+
+    MonkeyAction() = default;
+    MonkeyAction(Kind kind, QString name = {}, QPoint amount = {}, bool towardsMaximum = false)
+        : kind(kind)
+        , name(std::move(name))
+        , amount(amount)
+        , towardsMaximum(towardsMaximum)
+    {
+    }
 
     Kind kind = Kind::ClickButton;
     QString name;  // key, splitter, locale
