@@ -4,6 +4,7 @@
 #include "BrindelTestMain.h"
 #include "TNTabEd.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -79,9 +80,8 @@ private slots:
     void tenThousandColumns();
     void titlesKeepFiftyCharacters_data();
     void titlesKeepFiftyCharacters();
-    void cellsOutsideAreIgnored_data();
-    void cellsOutsideAreIgnored();
-    void titlesOutsideAreIgnored();
+    void writesOutsideTheGridAreIgnored_data();
+    void writesOutsideTheGridAreIgnored();
     void modelShowsWhatTheTableShows_data();
     void modelShowsWhatTheTableShows();
     void defaultSizesAndHeaderColumnWidth();
@@ -174,6 +174,8 @@ void TestTNTabEd::clearGivesDefaultTitlesZerosAndThreeDecimals()
 void TestTNTabEd::resizingKeepsContentsAndNamesNewParts()
 {
     TNTabEd table;
+    QAbstractItemModelTester tester(table.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     fill(table, 2, 2);
     table.SetColumnDecimals(2, 1);
 
@@ -292,50 +294,72 @@ void TestTNTabEd::titlesKeepFiftyCharacters()
     QCOMPARE(table.RowName(1), kept);
 }
 
-void TestTNTabEd::cellsOutsideAreIgnored_data()
+enum class Write
 {
+    Cell,
+    ColumnTitle,
+    RowTitle,
+    ColumnDecimals
+};
+Q_DECLARE_METATYPE(Write)
+
+void TestTNTabEd::writesOutsideTheGridAreIgnored_data()
+{
+    QTest::addColumn<Write>("write");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
-    QTest::newRow("column 0") << 0 << 1;
-    QTest::newRow("row 0") << 1 << 0;
-    QTest::newRow("column past the end") << 3 << 1;
-    QTest::newRow("row past the end") << 1 << 3;
-    QTest::newRow("both negative") << -1 << -1;
+    QTest::newRow("cell in column 0") << Write::Cell << 0 << 1;
+    QTest::newRow("cell in row 0") << Write::Cell << 1 << 0;
+    QTest::newRow("cell past the last column") << Write::Cell << 3 << 1;
+    QTest::newRow("cell past the last row") << Write::Cell << 1 << 3;
+    QTest::newRow("cell at negative indices") << Write::Cell << -1 << -1;
+    for (int outside : {-1, 0, 3}) {
+        const QByteArray at = QByteArray::number(outside);
+        QTest::newRow("column title " + at) << Write::ColumnTitle << outside << 1;
+        QTest::newRow("row title " + at) << Write::RowTitle << 1 << outside;
+        QTest::newRow("column decimals " + at) << Write::ColumnDecimals << outside << 1;
+    }
 }
 
-void TestTNTabEd::cellsOutsideAreIgnored()
+// A write outside the grid changes nothing, and reading there gives 0 and empty texts.
+void TestTNTabEd::writesOutsideTheGridAreIgnored()
 {
+    QFETCH(Write, write);
     QFETCH(int, column);
     QFETCH(int, row);
 
     TNTabEd table;
     fill(table, 2, 2);
-    table.SetElem(column, row, 99);
-
-    QCOMPARE(table.Elem(column, row), 0.0);
-    QCOMPARE(table.CellText(column, row), QString());
-    for (int c = 1; c <= 2; ++c)
-        for (int r = 1; r <= 2; ++r)
-            QCOMPARE(table.Elem(c, r), 10.0 * c + r);
-}
-
-void TestTNTabEd::titlesOutsideAreIgnored()
-{
-    TNTabEd table;
-    fill(table, 2, 2);
-    for (int outside : {-1, 0, 3}) {
-        table.SetColName(outside, QStringLiteral("x"));
-        table.SetRowName(outside, QStringLiteral("x"));
-        table.SetColumnDecimals(outside, 0);
-        QCOMPARE(table.ColName(outside), QString());
-        QCOMPARE(table.RowName(outside), QString());
+    QAbstractItemModelTester tester(table.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    switch (write) {
+    case Write::Cell:
+        table.SetElem(column, row, 99);
+        QCOMPARE(table.Elem(column, row), 0.0);
+        QCOMPARE(table.CellText(column, row), QString());
+        break;
+    case Write::ColumnTitle:
+        table.SetColName(column, QStringLiteral("x"));
+        QCOMPARE(table.ColName(column), QString());
+        break;
+    case Write::RowTitle:
+        table.SetRowName(row, QStringLiteral("x"));
+        QCOMPARE(table.RowName(row), QString());
+        break;
+    case Write::ColumnDecimals:
+        table.SetColumnDecimals(column, 0);
+        break;
     }
-    QCOMPARE(table.ColName(1), QStringLiteral("S1"));
-    QCOMPARE(table.ColName(2), QStringLiteral("S2"));
-    QCOMPARE(table.RowName(1), QStringLiteral("Ř1"));
-    QCOMPARE(table.RowName(2), QStringLiteral("Ř2"));
-    QCOMPARE(table.CellText(1, 1), QStringLiteral("11.000"));
-    QCOMPARE(table.CellText(2, 2), QStringLiteral("22.000"));
+    for (int c = 1; c <= 2; ++c) {
+        QCOMPARE(table.ColName(c), QStringLiteral("S%1").arg(c));
+        QCOMPARE(table.ColumnDecimals(c), 3);
+        for (int r = 1; r <= 2; ++r) {
+            QCOMPARE(table.Elem(c, r), 10.0 * c + r);
+            QCOMPARE(table.CellText(c, r), QString::number(10.0 * c + r, 'f', 3));
+        }
+    }
+    for (int r = 1; r <= 2; ++r)
+        QCOMPARE(table.RowName(r), QStringLiteral("Ř%1").arg(r));
 }
 
 void TestTNTabEd::modelShowsWhatTheTableShows_data()
