@@ -12,6 +12,8 @@ build_dir=$(realpath -m "${1:-$source_dir/build-deb}")
 # dpkg-buildflags maps the directory it runs in out of the debug paths.
 cd "$source_dir"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The package's programs are stripped, so their debugging information need not be made.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
