@@ -18,7 +18,6 @@
 namespace {
 constexpr quint32 defaultSeed = 20240611;
 constexpr int defaultActions = 2000;
-
 } // namespace
 
 class TestMonkey : public QObject
