@@ -5,6 +5,7 @@
 #include "TNTabEd.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -85,6 +86,7 @@ private slots:
     void modelShowsWhatTheTableShows_data();
     void modelShowsWhatTheTableShows();
     void defaultSizesAndHeaderColumnWidth();
+    void rowTitleRunsUpToTheColumnBorder();
     void coloursOfTitlesAndCells();
     void userSelectsRangesButCannotEdit();
     void paintingWaitsForTheLastEndUpdate_data();
@@ -449,6 +451,33 @@ void TestTNTabEd::defaultSizesAndHeaderColumnWidth()
         // The cells begin where the header column ends.
         QCOMPARE(table.viewport()->x() - table.verticalHeader()->x(), pixels);
     }
+}
+
+// A row title is cut short by its column's right border alone: in a column just wide enough for
+// the title after the title cell's left padding (3) and border (1), it shows as whole as in a
+// wide column, so a font with wider letters than this one loses no more than it must.
+void TestTNTabEd::rowTitleRunsUpToTheColumnBorder()
+{
+    const QString title = QStringLiteral("1. jedinec");
+    constexpr int leftPadding = 3;
+    constexpr int border = 1;
+    TNTabEd justWideEnough;
+    TNTabEd wide;
+    for (TNTabEd* table : {&justWideEnough, &wide}) {
+        table->SetNrOfRows(1);
+        table->SetRowName(1, title);
+        table->resize(300, 100);
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+    }
+    const int titleWidth =
+        QFontMetrics(justWideEnough.verticalHeader()->font()).horizontalAdvance(title);
+    justWideEnough.SetHeaderColumnWidth(leftPadding + titleWidth + border);
+    wide.SetHeaderColumnWidth(200);
+
+    const QRect titleRoom(0, 0, leftPadding + titleWidth, TNTabEd::DefaultRowHeight - border);
+    QTRY_COMPARE(justWideEnough.verticalHeader()->grab(titleRoom).toImage(),
+                 wide.verticalHeader()->grab(titleRoom).toImage());
 }
 
 void TestTNTabEd::coloursOfTitlesAndCells()

@@ -12,7 +12,8 @@ namespace {
 
 // Title cells and the corner lie flat on the button face, edged by the fixed grid lines; the
 // style's own header look would shade them. Past the last title the table's base shows, as it
-// does past the last cell.
+// does past the last cell. Row titles are left-aligned in a column set just wide enough for
+// them: no padding on their right cuts a wider font's last letters short.
 const char* const titleCellLook = R"(
 QHeaderView {
     background-color: palette(base);
@@ -24,6 +25,9 @@ QHeaderView::section, QTableCornerButton::section {
     border-width: 0px 1px 1px 0px;
     border-color: palette(dark);
     padding: 0px 3px;
+}
+QHeaderView::section:vertical {
+    padding-right: 0px;
 }
 )";
 
