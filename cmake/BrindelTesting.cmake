@@ -36,6 +36,10 @@ function(brindel_register_test name kind executable)
     add_dependencies(brindel_checks ${executable})
 endfunction()
 
+# Arguments given to every Qt Test program, where the platform's test runner needs some: the
+# Windows build, run under Wine without a console, has Qt Test write its log to standard error.
+set(BRINDEL_QTEST_ARGUMENTS "" CACHE STRING "Arguments added to the command of every Qt Test program")
+
 # brindel_add_test(<name> LABEL <kind> SOURCES ... DEPS <target>...): a Qt Test executable run
 # by ctest.
 function(brindel_add_test name)
@@ -47,5 +51,5 @@ function(brindel_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
     brindel_link_offscreen_platform(${name})
-    brindel_register_test(${name} ${ARG_LABEL} ${name})
+    brindel_register_test(${name} ${ARG_LABEL} ${name} ${BRINDEL_QTEST_ARGUMENTS})
 endfunction()

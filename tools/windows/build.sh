@@ -17,6 +17,7 @@ qt=${XDG_CACHE_HOME:-$HOME/.cache}/brindel/qt-$qt_version-win64-static
 cd "$root"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-qtest.sh" >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" \
+    -DBRINDEL_QTEST_ARGUMENTS='-o;Z:\dev\stderr,txt' >/dev/null
 cmake --build "$build" --target Brindel_w Brindel_r
 "$here/package.sh" "$build" "$qt" dist

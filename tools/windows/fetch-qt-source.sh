@@ -18,7 +18,7 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
         copy="grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >/etc/apt/sources.list.d/brindel-sources.list"
     fi
     echo "Enabling Debian's source packages"
-    "$here/as-root.sh" sh -c "$copy && apt-get update -qq"
+    "$here/../as-root.sh" sh -c "$copy && apt-get update -qq"
 fi
 
 rm -rf "$dest" && mkdir -p "$dest"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make windows-test, on a virtual screen (xvfb-run): under Wine, the cross-built tests, one
-# whole cycle of each program through the tour (a picture after every step), and each program
-# on screen with screenshots. The pictures land in BUILD/wine-pictures for a person to look at.
+# whole cycle of each program through the tour (a picture after every step, offscreen), and one
+# whole cycle of each program on screen, clicked through with a screenshot after every step and
+# box. The pictures land in BUILD/wine-pictures for a person to look at.
 set -euo pipefail
 # For Windows, Qt gathers every program of the build in the build's top folder.
 

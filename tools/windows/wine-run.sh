@@ -27,4 +27,6 @@ ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif}.ttf \
 # Debian's wine command warns on every start when the 32-bit half is missing; the 64-bit loader
 # is all these programs need.
 wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || command -v wine)
-exec "$wine" "$@"
+# Wine takes the Windows locale from LC_ALL; WINE_LOCALE sets it for the program alone, and
+# through env, since a shell warns about a locale the Linux side has not generated.
+exec env ${WINE_LOCALE:+LC_ALL=$WINE_LOCALE} "$wine" "$@"
