@@ -23,7 +23,7 @@ SANITIZE_DIR   ?= build-sanitize
 TEST_JOBS      ?= $(shell nproc)
 SOURCE_DIRS    := app chart components containers objective tests bench tour
 
-.PHONY: all deps configure build display run test fuzz format install tour bench deb
+.PHONY: all deps configure build display run test fuzz format install tour bench deb deb-fresh
 
 all: build
 
@@ -92,6 +92,12 @@ bench:
 deb:
 	@tools/install-deps.sh $(BUILD_PACKAGES) $(DEB_PACKAGES)
 	@tools/build-deb.sh build-deb
+# make deb-fresh         ... then install it into a minimal Debian 12 (debootstrap, as root)
+#                        and start both programs there
+FRESH_DEBIAN_DIR ?=
+deb-fresh: deb
+	@tools/install-deps.sh debootstrap
+	@tools/as-root.sh tools/deb-on-fresh-debian.sh build-deb/brindel_*.deb $(FRESH_DEBIAN_DIR)
 # make windows           cross-build both programs for 64-bit Windows into
 #                        dist/brindel-VERSION-windows-x64.zip; the first run also builds a
 #                        static Qt (about 30 minutes), kept in ~/.cache/brindel
