@@ -34,7 +34,11 @@ inside apt-get update -qq
 
 echo "== apt-get install --simulate ./$(basename "$package")"
 inside apt-get install --simulate "/tmp/$(basename "$package")" | grep -E '^[0-9]+ upgraded'
-inside apt-get install -y -qq "/tmp/$(basename "$package")" >/dev/null
+# The maintainer scripts of a first installation talk a lot; their words matter only on failure.
+if ! inside apt-get install -y -qq "/tmp/$(basename "$package")" >"$system/tmp/install.log" 2>&1; then
+    cat "$system/tmp/install.log" >&2
+    exit 1
+fi
 
 for program in Brindel_w Brindel_r; do
     # Still running after three seconds: it has started and waits for its user.
