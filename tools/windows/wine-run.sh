@@ -17,16 +17,24 @@ while IFS='=' read -r name value; do
     export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
 
+# Debian's wine command warns on every start when the 32-bit half is missing; the 64-bit loader
+# is all these programs need.
+wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || command -v wine)
+
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
 fi
-ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif}.ttf \
+# Wine draws the title bars and frames itself, as Windows does, so that a screenshot shows them
+# on a screen without a window manager.
+if ! grep -qs '^"Decorated"="N"' "$WINEPREFIX/user.reg"; then
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+fi
+# Marlett draws the title bars' buttons.
+ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif,marlett}.ttf \
     /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold}.ttf \
     "$WINEPREFIX/drive_c/windows/Fonts/"
-# Debian's wine command warns on every start when the 32-bit half is missing; the 64-bit loader
-# is all these programs need.
-wine=$(command -v wine64 || command -v /usr/lib/wine/wine64 || command -v wine)
 # Wine takes the Windows locale from LC_ALL; WINE_LOCALE sets it for the program alone, and
 # through env, since a shell warns about a locale the Linux side has not generated.
 exec env ${WINE_LOCALE:+LC_ALL=$WINE_LOCALE} "$wine" "$@"
