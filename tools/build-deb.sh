@@ -24,6 +24,10 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_
       -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DBUILD_TESTING=OFF -DBRINDEL_DEBIAN_PACKAGE=ON \
       >/dev/null
 cmake --build "$build_dir" --target Brindel_w Brindel_r debian_docs
+# cpack strips the programs; like Debian's own dh_strip, the compilers' notes in .comment go too.
+for program in Brindel_w Brindel_r; do
+    objcopy --remove-section=.comment "$build_dir/app/$program"
+done
 rm -f "$build_dir"/brindel_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 ls "$build_dir"/brindel_*.deb
