@@ -27,15 +27,16 @@ deb $mirror bookworm-updates main
 deb http://deb.debian.org/debian-security bookworm-security main
 SOURCES
 cp "$package" "$system/tmp/"
+inside_package=/tmp/$(basename "$package")
 inside() {
     chroot "$system" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
 }
 inside apt-get update -qq
 
-echo "== apt-get install --simulate ./$(basename "$package")"
-inside apt-get install --simulate "/tmp/$(basename "$package")" | grep -E '^[0-9]+ upgraded'
+echo "== apt-get install --simulate .$inside_package"
+inside apt-get install --simulate "$inside_package" | grep -E '^[0-9]+ upgraded'
 # The maintainer scripts of a first installation talk a lot; their words matter only on failure.
-if ! inside apt-get install -y -qq "/tmp/$(basename "$package")" >"$system/tmp/install.log" 2>&1; then
+if ! inside apt-get install -y -qq "$inside_package" >"$system/tmp/install.log" 2>&1; then
     cat "$system/tmp/install.log" >&2
     exit 1
 fi

@@ -7,7 +7,6 @@
 # whole cycle of each program on screen, clicked through with a screenshot after every step and
 # box. The pictures land in BUILD/wine-pictures for a person to look at.
 set -euo pipefail
-# For Windows, Qt gathers every program of the build in the build's top folder.
 
 build=$1
 here=$(dirname "$(readlink -f "$0")")
@@ -25,6 +24,7 @@ echo "== The tests under Wine"
 ctest --test-dir "$build" --output-on-failure
 
 echo "== One cycle of each program, offscreen"
+# For Windows, Qt gathers every program of the build in the build's top folder.
 "$here/wine-run.sh" "$build/brindel-tour.exe" "$pictures/tour"
 "$here/compare-tour.sh" docs/tour "$pictures/tour"
 
