@@ -3,6 +3,7 @@
 
 #include "BrindelApplication.h"
 
+#include "AccessibleWidgets.h"
 #include "FontSubstitutes.h"
 #include "TfrmTable.h"
 
@@ -12,6 +13,7 @@
 void PrepareApplication()
 {
     InstallFontSubstitutes();
+    InstallAccessibleWidgets();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
 }
 

@@ -3,17 +3,7 @@
 
 #include "NumberText.h"
 
-#include <QLocale>
-
-namespace {
-QString generalFormat(double value, int significantDigits)
-{
-    // Only the decimal separator follows the regional settings: QLocale would also write the
-    // locale's own digits (٨٫٧٥ under Arabic settings) and offers no way to keep 0-9.
-    return QString::number(value, 'g', significantDigits)
-        .replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-} // namespace
+#include "DecimalText.h"
 
 QString IntegerText(int value)
 {
@@ -22,10 +12,10 @@ QString IntegerText(int value)
 
 QString RealText(double value)
 {
-    return generalFormat(value, 15);
+    return DecimalText(value, 15);
 }
 
 QString IndexText(double value)
 {
-    return generalFormat(value, 12);
+    return DecimalText(value, 12);
 }

@@ -12,7 +12,6 @@
 #include "TfrmRChart.h"
 #include "TfrmTable.h"
 
-#include <QLabel>
 #include <array>
 
 namespace {
@@ -23,8 +22,8 @@ constexpr std::array<std::array<double, 2>, 8> inputPopulation{
 
 void TfrmTable::ShowInputPopulation()
 {
-    lblPopis->setText(variant.inputDescription + IntegerText(state.m) + QStringLiteral("; mMp = ") +
-                      IntegerText(state.mMp) + QStringLiteral("; k = ") + IntegerText(state.k));
+    Describe(variant.inputDescription + IntegerText(state.m) + QStringLiteral("; mMp = ") +
+             IntegerText(state.mMp) + QStringLiteral("; k = ") + IntegerText(state.k));
 
     state.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
                                                      QStringLiteral("Rozhod. prom."));
@@ -48,16 +47,16 @@ void TfrmTable::ShowPopulationFitness()
     pnlGrafChart->show();
     pnlChart2->hide();
     ComputePopulationFitness();
-    lblPopis->setText(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
-                                     "f(X1,X2)=X1+X2; minimum fitness funkce=") +
-                      RealText(state.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
-                      RealText(state.FitnessMax) + QStringLiteral(";"));
+    Describe(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
+                            "f(X1,X2)=X1+X2; minimum fitness funkce=") +
+             RealText(state.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
+             RealText(state.FitnessMax) + QStringLiteral(";"));
     state.ChartWin1->RedrawChart();
 }
 
 void TfrmTable::SortPopulation()
 {
-    lblPopis->setText(QStringLiteral(
+    Describe(QStringLiteral(
         "Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)"));
     // The sort refuses only a fitness vector that does not fit the population; the population
     // then stays as it was.

@@ -4,6 +4,7 @@
 #include "TfrmTable.h"
 
 #include "BorderSplitter.h"
+#include "DescriptionLine.h"
 #include "FillLayout.h"
 #include "RandomSource.h"
 #include "TNTabEd.h"
@@ -82,7 +83,7 @@ TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource
     , variant(variant)
     , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
     , pnlPopisLabel(panel("pnlPopisLabel", designedWindow(this)))
-    , lblPopis(new QLabel(variant.initialDescription, pnlPopisLabel))
+    , lblPopis(new DescriptionLine(variant.initialDescription, pnlPopisLabel))
     , pnlTabulkaNTabEd(panel("pnlTabulkaNTabEd", this))
     , pnlTabulka1NTabEd(panel("pnlTabulka1NTabEd", pnlTabulkaNTabEd))
     , NTabEdTabulka1(pnlTabulka1NTabEd, "NTabEdTabulka1", QStringLiteral("Tabulka 1"))
@@ -123,7 +124,7 @@ void TfrmTable::buildControls()
     // The whole demonstration runs from the keyboard: Enter or Space presses the button.
     Button3->setDefault(true);
     Button3->setFocus();
-    describeStepOnButton();
+    Button3->setAccessibleDescription(lblPopis->text());
     Panel4->setFixedHeight(buttonBandHeight);
 
     new FillLayout(pnlChart1, Chart1);
@@ -162,13 +163,12 @@ void TfrmTable::Button3Click()
         Button3->setText(QStringLiteral("Další krok"));
     } else {
         state.StepNo = 0;
-        lblPopis->setText(QStringLiteral("Stiskni tlačítko přehrát."));
+        Describe(QStringLiteral("Stiskni tlačítko přehrát."));
         Button3->setText(QStringLiteral("Přehrát"));
         pnlTabulkaNTabEd->hide();
         pnlGrafChart->hide();
     }
     ZkracenyVyber();
-    describeStepOnButton();
     keepTabOrder();
     ++state.StepNo;
 }
@@ -185,11 +185,12 @@ void TfrmTable::keepTabOrder()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TfrmTable::describeStepOnButton()
+void TfrmTable::Describe(const QString& text)
 {
-    // The focus stays on the button from step to step, and a screen reader speaks a change of
-    // the focused control's description: so each step reads out its description line.
-    Button3->setAccessibleDescription(lblPopis->text());
+    lblPopis->Describe(text);
+    // The button keeps the focus from step to step: coming back to it, a screen reader reads
+    // the step it has done, even while one of the step's boxes is open.
+    Button3->setAccessibleDescription(text);
 }
 
 void TfrmTable::ZkracenyVyber()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class BorderSplitter;
+class DescriptionLine;
 class QLabel;
 class QPushButton;
 class TPanel;
@@ -40,7 +41,8 @@ private:
     void buildControls();
     void FormCreate();
     void ZkracenyVyber();
-    void describeStepOnButton();
+    // Sets the description line.
+    void Describe(const QString& text);
     void keepTabOrder();
 
     // Steps 1 to 3: the population and its fitness.
@@ -71,7 +73,7 @@ private:
 
     // The controls, in the nesting of the window; each is made with its parent.
     TPanel* const pnlPopisLabel;
-    QLabel* const lblPopis;
+    DescriptionLine* const lblPopis;
     TPanel* const pnlTabulkaNTabEd;
     TPanel* const pnlTabulka1NTabEd;
     PanelTable NTabEdTabulka1;

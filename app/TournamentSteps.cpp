@@ -13,11 +13,9 @@
 
 #include "DialogBoxes.h"
 
-#include <QLabel>
-
 void TfrmTable::RunTournaments()
 {
-    lblPopis->setText(QStringLiteral("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
+    Describe(QStringLiteral("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
     state.Winners =
         std::make_unique<TMyRealVect>(0, 0.0, QStringLiteral("Vítězové"), state.RowNames);
     state.Opponents =
@@ -40,7 +38,7 @@ void TfrmTable::RunTournaments()
     for (const Tournament& tournament : tournaments)
         state.Winners->AddListItem(tournament.winner);
 
-    lblPopis->setText(QStringLiteral("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
+    Describe(QStringLiteral("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
     RelabelRows(state.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
     state.Winners->TNTabEdView(*NTabEdTabulka2);
     dialogBoxes().showMessage(QStringLiteral("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
@@ -63,14 +61,14 @@ void TfrmTable::ShowFirstTournament(int firstContestant)
 
 void TfrmTable::ShowMatingPool()
 {
-    lblPopis->setText(variant.matingPoolDescription);
+    Describe(variant.matingPoolDescription);
     state.MatingPool->TNTabEdView(*NTabEdTabulka2);
     state.XPop->TNTabEdView(*NTabEdTabulka1);
 }
 
 void TfrmTable::ShowMatingPoolFitness()
 {
-    lblPopis->setText(QStringLiteral("Fitness hodnoty prvku populace k páření"));
+    Describe(QStringLiteral("Fitness hodnoty prvku populace k páření"));
     RelabelRows(state.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
     state.FitnessVect->SetNames(state.RowNames);
     state.FitnessVect->SetTitle(QStringLiteral("Hodnoty fitness funkce"));

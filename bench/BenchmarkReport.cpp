@@ -220,8 +220,7 @@ int main(int argc, char* argv[])
         for (int step = 1; step <= 6; ++step)
             rows.append(limitRow(
                 program + QStringLiteral(" step %1, press until painted").arg(step),
-                steps.value(QStringLiteral("BM_Step/program:%1/step:%2").arg(index).arg(step)),
-                4));
+                steps.value(QStringLiteral("BM_Step/program:%1/step:%2").arg(index).arg(step)), 4));
 
     QTextStream(stdout)
         << "Containers: CPU time, median of 9 repetitions, in memory the process has already "

@@ -136,6 +136,8 @@ private slots:
     void everyStepReadsAsTheWindowShows();
     void populationChartReadsInCzech();
     void everyStepIsAnnounced();
+    void boxesFindTheButtonDescribingTheirStep();
+    void windowsAndPanelsReadAsContainers();
 };
 
 void TestAccessibility::initTestCase()
@@ -191,6 +193,8 @@ void TestAccessibility::everyStepIsAnnounced()
     ScopedDialogBoxes routed(boxes);
     const QLabel* description = control<QLabel>(form, "lblPopis");
     const QPushButton* button = control<QPushButton>(form, "Button3");
+    QAccessibleInterface* spoken = accessible(control<QLabel>(form, "lblPopis"));
+    QCOMPARE(spoken->role(), QAccessible::Notification);
     for (int press = 1; press <= 7; ++press) {
         AccessibleEventSpy spy;
         form.Button3Click();
@@ -199,11 +203,12 @@ void TestAccessibility::everyStepIsAnnounced()
             form.State().ChartWin1->findChild<TRChart*>(QStringLiteral("ExportChart"));
         const TRChart* poolChart =
             form.State().ChartWin2->findChild<TRChart*>(QStringLiteral("ExportChart"));
-        // The description line says it has changed, and so does the button that keeps the
-        // focus, whose description the new line is.
-        QVERIFY2(spy.count(description, QAccessible::NameChanged) > 0,
-                 qPrintable(QString::number(press)));
-        QCOMPARE(spy.count(button, QAccessible::DescriptionChanged), 1);
+        // A screen reader speaks a notification when it shows: each new description line
+        // shows as one; step 4 has two. The button that keeps the focus is described by it.
+        const int descriptions = press == 4 ? 2 : 1;
+        QCOMPARE(spy.count(description, QAccessible::ObjectShow), descriptions);
+        QCOMPARE(spoken->text(QAccessible::Name), description->text());
+        QCOMPARE(spy.count(button, QAccessible::DescriptionChanged), descriptions);
         // A chart drawn anew is read anew, under its new caption.
         const bool populationCharted = press == 2 || press == 3;
         QCOMPARE(spy.count(populationChart, QAccessible::TableModelChanged) > 0, populationCharted);
@@ -211,6 +216,58 @@ void TestAccessibility::everyStepIsAnnounced()
         QCOMPARE(spy.count(poolChart, QAccessible::TableModelChanged) > 0, press == 6);
         QCOMPARE(spy.count(poolChart, QAccessible::NameChanged) > 0, press == 6);
     }
+}
+
+// Coming back to the button while a box of step 4 is open, a screen reader reads the step the
+// box belongs to.
+void TestAccessibility::boxesFindTheButtonDescribingTheirStep()
+{
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    const QLabel* description = control<QLabel>(form, "lblPopis");
+    const QPushButton* button = control<QPushButton>(form, "Button3");
+    struct DescriptionAtEveryBox : AnsweringDialogBoxes
+    {
+        std::function<void()> look;
+        void showMessage(const QString& text) override
+        {
+            AnsweringDialogBoxes::showMessage(text);
+            look();
+        }
+    } boxes;
+    QStringList described;
+    boxes.look = [&] {
+        QCOMPARE(button->accessibleDescription(), description->text());
+        described.append(description->text());
+    };
+    ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 4; ++press)
+        form.Button3Click();
+    QStringList expected{"Indexy soupeřů;(algoritmus - řádek 6 a 7)",
+                         "Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"};
+    if (TestedWithoutReplacement())
+        expected.append("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)");
+    QCOMPARE(described, expected);
+}
+
+// A screen reader finds the active window by its role: the main window reads as a window and
+// the panels and docked chart windows inside it as panes, not as windows of their own.
+void TestAccessibility::windowsAndPanelsReadAsContainers()
+{
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    form.show();
+    for (int press = 1; press <= 6; ++press)
+        form.Button3Click();
+    QCOMPARE(accessible(&form)->role(), QAccessible::Window);
+    const QList<TPanel*> panels = form.findChildren<TPanel*>();
+    QVERIFY(panels.size() > 10);
+    for (TPanel* panel : panels)
+        QVERIFY2(accessible(panel)->role() == QAccessible::Pane, qPrintable(panel->objectName()));
+    for (TfrmRChart* docked : {form.State().ChartWin1, form.State().ChartWin2})
+        QCOMPARE(accessible(docked)->role(), QAccessible::Pane);
+    TfrmRChart alone;
+    QCOMPARE(accessible(&alone)->role(), QAccessible::Window);
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestAccessibility)

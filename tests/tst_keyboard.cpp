@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -182,7 +183,8 @@ void TestKeyboard::enterAnswersEveryKindOfBox()
 }
 
 // The tables are made when first needed, yet Tab visits them in the order of the window: the
-// button, table 1, table 2, then the table of each chart.
+// button, table 1, table 2, the table of each chart, and back to the button; Shift+Tab walks
+// back. Inside a table the arrow keys move between the cells, and Tab still leaves it.
 void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
 {
     TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
@@ -190,21 +192,40 @@ void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 6; ++press)
         window.Button3Click();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    const QWidget* button = control<QPushButton>(window, "Button3");
+    QWidget* button = control<QPushButton>(window, "Button3");
     const auto chartTable = [&window](const char* chart) {
         return window.findChild<QWidget*>(QString::fromLatin1(chart))
             ->findChild<QWidget*>(QStringLiteral("NTabEd1"));
     };
-    QList<const QWidget*> order;
-    for (QWidget* next = button->nextInFocusChain(); next != button;
-         next = next->nextInFocusChain())
-        if (next->focusPolicy() & Qt::TabFocus)
-            order.append(next);
-    const QList<const QWidget*> expected{control<QWidget>(window, "NTabEdTabulka1"),
-                                         control<QWidget>(window, "NTabEdTabulka2"),
-                                         chartTable("Chart1"), chartTable("Chart2")};
-    QCOMPARE(order, expected);
+    const QList<QWidget*> walk{button,
+                               control<QWidget>(window, "NTabEdTabulka1"),
+                               control<QWidget>(window, "NTabEdTabulka2"),
+                               chartTable("Chart1"),
+                               chartTable("Chart2"),
+                               button};
+    QCOMPARE(QApplication::focusWidget(), button);
+    for (qsizetype step = 1; step < walk.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), walk[step]);
+    }
+    for (qsizetype step = walk.size() - 2; step >= 0; --step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), walk[step]);
+    }
+
+    auto* table1 = control<QTableView>(window, "NTabEdTabulka1");
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table1);
+    const QModelIndex first = table1->currentIndex();
+    QTest::keyClick(table1, Qt::Key_Down);
+    QTest::keyClick(table1, Qt::Key_Right);
+    QCOMPARE(table1->currentIndex(), first.siblingAtRow(first.row() + 1).siblingAtColumn(1));
+    QCOMPARE(QApplication::focusWidget(), table1);
+    QTest::keyClick(table1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), walk[2]);
 }
 
 BRINDEL_WIDGET_TEST_MAIN(TestKeyboard)

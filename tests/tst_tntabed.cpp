@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AccessibilityOn.h"
+#include "AccessibleEventSpy.h"
 #include "BrindelTestMain.h"
 #include "TNTabEd.h"
 
@@ -92,6 +94,7 @@ private slots:
     void paintingWaitsForTheLastEndUpdate_data();
     void paintingWaitsForTheLastEndUpdate();
     void changesWhileSuspendedAreAnnouncedTogether();
+    void screenReaderHearsOfEveryChangedCellAndTitle();
 };
 
 void TestTNTabEd::displayText_data()
@@ -635,6 +638,48 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
     table.SetElem(1, 1, 2.0);
     QCOMPARE(cells.count(), 2);
     QCOMPARE(cells[1][0].value<QModelIndex>(), table.model()->index(0, 1));
+}
+
+// A screen reader keeps what it has read of a cell or a title: a table filled anew in place
+// tells it of every cell and title that now reads differently.
+void TestTNTabEd::screenReaderHearsOfEveryChangedCellAndTitle()
+{
+    TurnOnAccessibility();
+    TNTabEd table;
+    fill(table, 3, 2);
+    QAccessibleTableInterface* grid =
+        QAccessible::queryAccessibleInterface(&table)->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("32.000"));
+
+    AccessibleEventSpy spy;
+    table.BeginUpdate();
+    table.Clear();
+    for (int column = 1; column <= 3; ++column) {
+        table.SetColName(column, QStringLiteral("T%1").arg(column));
+        for (int row = 1; row <= 2; ++row)
+            table.SetElem(column, row, 100 + 10 * column + row);
+    }
+    table.SetRowName(1, QStringLiteral("první"));
+    table.SetRowName(2, QStringLiteral("druhý"));
+    table.EndUpdate();
+
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            QVERIFY(spy.count(grid->cellAt(row, column), QAccessible::NameChanged) > 0);
+    // A screen reader walks to the titles as children of the table.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&table);
+    int titles = 0;
+    for (int index = 0; index < read->childCount(); ++index) {
+        QAccessibleInterface* child = read->child(index);
+        if (child->role() == QAccessible::ColumnHeader || child->role() == QAccessible::RowHeader) {
+            ++titles;
+            QVERIFY2(spy.count(child, QAccessible::NameChanged) > 0,
+                     qPrintable(child->text(QAccessible::Name)));
+        }
+    }
+    QCOMPARE(titles, 3 + 2);
+    QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("132.000"));
 }
 
 BRINDEL_WIDGET_TEST_MAIN(TestTNTabEd)

@@ -49,6 +49,8 @@ private slots:
     void initTestCase();
     void readsAsATableOfBars_data();
     void readsAsATableOfBars();
+    void numbersInTheDigitsTheScreenShows_data();
+    void numbersInTheDigitsTheScreenShows();
     void childrenAreTheHeadersAndCellsOfTheTable();
     void followsTheChartAsItChanges();
     void announcesNewBarsAndAxes();
@@ -121,6 +123,40 @@ void TestTRChartAccessible::readsAsATableOfBars()
     // A chart's own description, where it has one, stands instead of the axes.
     chart.setAccessibleDescription("Popis");
     QCOMPARE(read->text(QAccessible::Description), QString("Popis"));
+}
+
+void TestTRChartAccessible::numbersInTheDigitsTheScreenShows_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("yRange");
+
+    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "2,5"
+                           << "od -5 do 19,5";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "2.5"
+                             << "od -5 do 19.5";
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                   << QString("2\u066B5") << QString("od -5 do 19\u066B5");
+    QTest::newRow("Persian, Iran") << QLocale(QLocale::Persian, QLocale::Iran)
+                                   << QString("2\u066B5") << QString("od -5 do 19\u066B5");
+}
+
+// The screen shows the digits 0-9 in every locale; a screen reader reads what the screen shows,
+// with the decimal separator of the user's own settings.
+void TestTRChartAccessible::numbersInTheDigitsTheScreenShows()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, height);
+    QFETCH(QString, yRange);
+
+    const QLocale before;
+    QLocale::setDefault(locale);
+    TRChart chart;
+    fill(chart, "x", "y", {{0.6, 0, 1.4, 2.5}});
+    const AccessibleTable read = readTable(accessibleChart(chart));
+    QLocale::setDefault(before);
+    QCOMPARE(read.cells, QList<QStringList>({{"1", height}}));
+    QCOMPARE(read.description, "x, od -4 do 8; y, " + yRange);
 }
 
 void TestTRChartAccessible::childrenAreTheHeadersAndCellsOfTheTable()

@@ -5,10 +5,9 @@
 
 #include "BarFaces.h"
 #include "ChartGeometry.h"
+#include "DecimalText.h"
 #include "TRChart.h"
 #include "TRChartAccessibleCell.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -25,10 +24,11 @@ QAccessibleInterface* chartInterface(const QString& className, QObject* object)
     return chart ? new TRChartAccessible(chart) : nullptr;
 }
 
-// Numbers as a screen reader says them best: in the user's own notation.
+// Numbers as a screen reader says them best: with the user's own decimal separator, in the
+// digits the screen shows.
 QString numberText(double value)
 {
-    return QLocale().toString(value);
+    return DecimalText(value, 15);
 }
 
 } // namespace

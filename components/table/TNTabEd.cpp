@@ -5,6 +5,7 @@
 
 #include "TNTabEdModel.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -42,6 +43,8 @@ TNTabEd::TNTabEd(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
+    // Tab leaves the table for the next control; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
     setStyleSheet(QString::fromLatin1(titleCellLook));
 
     QHeaderView* columnTitles = horizontalHeader();
@@ -62,6 +65,56 @@ TNTabEd::TNTabEd(QWidget* parent)
 
     SetNrOfColumns(1);
     SetNrOfRows(1);
+    connect(contents, &QAbstractItemModel::headerDataChanged, this, &TNTabEd::titlesChanged);
+}
+
+void TNTabEd::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                          const QList<int>& roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    announceRenamed(Renamed::Cells, topLeft.row(), bottomRight.row(), topLeft.column(),
+                    bottomRight.column());
+}
+
+void TNTabEd::titlesChanged(Qt::Orientation orientation, int first, int last)
+{
+    if (orientation == Qt::Horizontal)
+        announceRenamed(Renamed::ColumnTitles, 0, 0, first, last);
+    else
+        announceRenamed(Renamed::RowTitles, first, last, 0, 0);
+}
+
+// Qt's accessible table keeps the same cell for a place while its text changes, and says
+// nothing of the change; so the table says it for every cell and title that reads anew.
+void TNTabEd::announceRenamed(Renamed what, int firstRow, int lastRow, int firstColumn,
+                              int lastColumn) const
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(const_cast<TNTabEd*>(this));
+    QAccessibleTableInterface* grid = table ? table->tableInterface() : nullptr;
+    if (!grid)
+        return;
+    const auto announce = [](QAccessibleInterface* renamed) {
+        QAccessibleEvent event(renamed, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (what == Renamed::Cells) {
+        lastRow = std::min(lastRow, grid->rowCount() - 1);
+        lastColumn = std::min(lastColumn, grid->columnCount() - 1);
+        for (int row = std::max(firstRow, 0); row <= lastRow; ++row)
+            for (int column = std::max(firstColumn, 0); column <= lastColumn; ++column)
+                if (QAccessibleInterface* cell = grid->cellAt(row, column))
+                    announce(cell);
+        return;
+    }
+    // A screen reader reaches the titles as children of the table; which child heads which
+    // place is the accessible table's own affair, so every title of the changed kind is told.
+    const QAccessible::Role titles =
+        what == Renamed::ColumnTitles ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+    for (int index = 0; index < table->childCount(); ++index)
+        if (QAccessibleInterface* child = table->child(index); child && child->role() == titles)
+            announce(child);
 }
 
 void TNTabEd::Clear()

@@ -63,7 +63,22 @@ public:
 
     QString CellText(int column, int row) const;
 
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+
 private:
+    enum class Renamed
+    {
+        Cells,
+        ColumnTitles,
+        RowTitles
+    };
+    void titlesChanged(Qt::Orientation orientation, int first, int last);
+    // A screen reader keeps what it has read of a cell until it hears that the cell changed.
+    void announceRenamed(Renamed what, int firstRow, int lastRow, int firstColumn,
+                         int lastColumn) const;
+
     TNTabEdModel* contents;
     int updateSuspensions = 0;
     int headerColumnWidth = 0;

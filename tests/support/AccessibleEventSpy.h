@@ -26,10 +26,23 @@ public:
     AccessibleEventSpy(const AccessibleEventSpy&) = delete;
     AccessibleEventSpy& operator=(const AccessibleEventSpy&) = delete;
 
-    // How many events of `type` came for `object` since the spy began or was last cleared.
+    // How many events of `type` came for `object` since the spy began or was last cleared; none
+    // came for no object.
     qsizetype count(const QObject* object, QAccessible::Event type) const
     {
-        return std::count(events.cbegin(), events.cend(), Event{object, type});
+        if (!object)
+            return 0;
+        return std::count_if(events.cbegin(), events.cend(), [&](const Event& event) {
+            return event.object == object && event.type == type;
+        });
+    }
+    // The same for an interface that stands for no object of its own, such as a table's cell.
+    qsizetype count(QAccessibleInterface* interface, QAccessible::Event type) const
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(interface);
+        return std::count_if(events.cbegin(), events.cend(), [&](const Event& event) {
+            return event.id == id && event.type == type;
+        });
     }
     void clear() { events.clear(); }
 
@@ -37,13 +50,13 @@ private:
     struct Event
     {
         const QObject* object; // compared, never followed: it may be gone by now
+        QAccessible::Id id;
         QAccessible::Event type;
-        bool operator==(const Event&) const = default;
     };
 
     static void record(QAccessibleEvent* event)
     {
-        current->events.append({event->object(), event->type()});
+        current->events.append({event->object(), event->uniqueId(), event->type()});
     }
 
     static inline AccessibleEventSpy* current = nullptr;

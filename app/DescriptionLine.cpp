@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DescriptionLine.h"
+
+#include <QAccessible>
+
+DescriptionLine::DescriptionLine(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
+
+void DescriptionLine::Describe(const QString& text)
+{
+    setText(text);
+    // A notification is spoken when it shows; the line shows its new text as a new one would.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+// A real in general format with the given significant digits: fixed notation without trailing
+// zeros where it fits (8,75 under Czech settings, 8.75 under English ones, 14 for a whole
+// number), the decimal separator of the user's regional settings, no group separators, and
+// always the digits 0-9, which the windows show in every locale.
+QString DecimalText(double value, int significantDigits);
