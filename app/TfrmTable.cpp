@@ -7,6 +7,7 @@
 #include "DescriptionLine.h"
 #include "FillLayout.h"
 #include "RandomSource.h"
+#include "SplitBand.h"
 #include "TNTabEd.h"
 #include "TPanel.h"
 #include "TfrmRChart.h"
@@ -59,22 +60,6 @@ QBoxLayout* stackedLayout(QBoxLayout::Direction direction)
     return layout;
 }
 
-// A band of two areas and the bar between them: the first area keeps the extent the bar gives
-// it, the second takes the rest, and a hidden area leaves its place empty.
-QBoxLayout* splitBand(QWidget* first, BorderSplitter* bar, QWidget* second)
-{
-    for (QWidget* area : {first, second}) {
-        QSizePolicy policy = area->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        area->setSizePolicy(policy);
-    }
-    QBoxLayout* band = stackedLayout(bar->orientation() == Qt::Vertical ? QBoxLayout::TopToBottom
-                                                                        : QBoxLayout::LeftToRight);
-    band->addWidget(first);
-    band->addWidget(bar);
-    band->addWidget(second, 1);
-    return band;
-}
 } // namespace
 
 TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> randomSource,
@@ -126,15 +111,17 @@ void TfrmTable::buildControls()
     Button3->setFocus();
     Button3->setAccessibleDescription(lblPopis->text());
     Panel4->setFixedHeight(buttonBandHeight);
+    // The button keeps its place as the window shrinks; the smallest window still shows it whole.
+    Panel4->setMinimumWidth(buttonPlace.right() + 1 + Panel4->frameWidth());
 
     new FillLayout(pnlChart1, Chart1);
     new FillLayout(pnlChart2, Chart2);
-    pnlTabulkaNTabEd->setLayout(splitBand(pnlTabulka1NTabEd, spltrTabulka, pnlTabulka2NTabEd));
-    pnlGrafChart->setLayout(splitBand(pnlChart1, Splitter2, pnlChart2));
+    pnlTabulkaNTabEd->setLayout(new SplitBand(pnlTabulka1NTabEd, spltrTabulka, pnlTabulka2NTabEd));
+    pnlGrafChart->setLayout(new SplitBand(pnlChart1, Splitter2, pnlChart2));
 
     QBoxLayout* window = stackedLayout(QBoxLayout::TopToBottom);
     window->addWidget(pnlPopisLabel);
-    window->addLayout(splitBand(pnlTabulkaNTabEd, Splitter3, pnlGrafChart), 1);
+    window->addLayout(new SplitBand(pnlTabulkaNTabEd, Splitter3, pnlGrafChart), 1);
     window->addWidget(Panel4);
     setLayout(window);
 

@@ -120,10 +120,9 @@ void TfrmRChart::buildControls()
 
     Splitter1->setHandleWidth(1);
     Splitter1->setChildrenCollapsible(false);
-    // The chart is never squeezed below its margins and the smallest plot; the splitter stops
-    // there.
+    // The chart is never squeezed below its margins and the smallest plot: a smaller panel
+    // clips it, and the table below keeps its height.
     ExportChart->setMinimumSize(ExportChart->minimumSizeHint());
-    Panel2->setMinimumSize(ExportChart->minimumSize().grownBy(Panel2->contentsMargins()));
     new FillLayout(Panel2, ExportChart);
     new FillLayout(Panel3, NTabEd1);
 
@@ -141,11 +140,6 @@ void TfrmRChart::buildControls()
     layout->setSpacing(0);
     layout->addWidget(pnlLabel);
     layout->addWidget(Panel5, 1);
-    // Below this the window is clipped rather than squeezed: the chart keeps its minimum and the
-    // table its design height.
-    const QSize chartAndTable =
-        Panel2->minimumSize() + QSize(0, Splitter1->handleWidth() + tableHeight);
-    setMinimumSize(chartAndTable.grownBy(Panel5->contentsMargins()) + QSize(0, captionHeight));
 }
 
 void TfrmRChart::DisplayChart(int BarDepth, int BarAngle, double Factor, const TMyRealVect& XVect,

@@ -32,7 +32,8 @@ public:
                       const TMyRealVect& YVect);
 
     // Places the window borderless into host, filling it, and shows it. Docking it again into
-    // the same host changes nothing. A host smaller than the window's minimum clips it.
+    // the same host changes nothing. In a small host the table keeps its place at the bottom
+    // and the chart above it is clipped rather than squeezed.
     void DockInto(QWidget* host);
 
     // The caption line above the chart.

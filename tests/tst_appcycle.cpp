@@ -128,6 +128,9 @@ private slots:
     void splitterBesideHiddenAreasDoesNothing();
     void dockedChartsKeepTheirMinimum_data();
     void dockedChartsKeepTheirMinimum();
+    void dragsNeverRaiseTheWindowsMinimum_data();
+    void dragsNeverRaiseTheWindowsMinimum();
+    void smallestWindowShowsTheWholeButton();
 };
 
 void TestAppCycle::initTestCase()
@@ -435,6 +438,7 @@ void TestAppCycle::dockedChartsKeepTheirMinimum_data()
     QTest::newRow("much shorter") << QSize(951, 430) << 0;
     QTest::newRow("narrow") << QSize(600, 580) << 0;
     QTest::newRow("lower chart squeezed by its splitter") << QSize(951, 580) << 150;
+    QTest::newRow("lower chart about 100 px high") << QSize(951, 580) << 129;
 }
 
 void TestAppCycle::dockedChartsKeepTheirMinimum()
@@ -467,14 +471,83 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
                                 .arg(hostName)
                                 .arg(chart.width())
                                 .arg(chart.height())));
-        QCOMPARE(control<TPanel>(*window, "Panel3")->height(), 71);
-        // The window fills its host where it fits, and is clipped by a smaller one.
+        // The window fills its host; the table stays in sight at the bottom, at its designed
+        // height where the host has room for it, and the chart above it is clipped.
         const QRect room = host->contentsRect();
-        QCOMPARE(window->pos(), room.topLeft());
-        QCOMPARE(window->size(), room.size().expandedTo(window->minimumSize()));
+        QCOMPARE(window->geometry(), room);
+        auto* table = control<TPanel>(*window, "Panel3");
+        const QRect tableInHost(table->mapTo(host, QPoint(0, 0)), table->size());
+        QVERIFY2(room.contains(tableInHost), hostName);
+        const int roomForTable = room.height() - 36 - 2 - 1 - 2;
+        QCOMPARE(table->height(), std::min(71, roomForTable));
     }
     // A smaller host clips the window rather than growing the areas around it.
     QCOMPARE(form.size(), windowSize);
+}
+
+void TestAppCycle::dragsNeverRaiseTheWindowsMinimum_data()
+{
+    QTest::addColumn<QString>("splitter");
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QString>("resizedArea");
+
+    QTest::newRow("Splitter2 130 px down") << "Splitter2" << QPoint(0, 130) << "pnlChart1";
+    QTest::newRow("Splitter3 far right") << "Splitter3" << QPoint(2000, 0) << "pnlTabulkaNTabEd";
+    QTest::newRow("spltrTabulka 200 px down")
+        << "spltrTabulka" << QPoint(0, 200) << "pnlTabulka1NTabEd";
+}
+
+// A dragged border changes the sizes of areas, never the smallest size of the window: shrunk to
+// it, the window clips what no longer fits and keeps its button band in sight.
+void TestAppCycle::dragsNeverRaiseTheWindowsMinimum()
+{
+    QFETCH(QString, splitter);
+    QFETCH(QPoint, drag);
+    QFETCH(QString, resizedArea);
+
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int press = 1; press <= 6; ++press)
+        form.Button3Click();
+    QCoreApplication::processEvents();
+    const QSize smallest = form.minimumSize();
+    auto* area = control<TPanel>(form, qPrintable(resizedArea));
+    const QSize areaBefore = area->size();
+
+    auto* bar = control<BorderSplitter>(form, qPrintable(splitter));
+    const QPoint grip(1, 1);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + drag);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + drag);
+    QCoreApplication::processEvents();
+    QVERIFY(area->size() != areaBefore);
+    QCOMPARE(form.minimumSize(), smallest);
+
+    form.resize(smallest);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.size(), smallest);
+    auto* buttonBand = control<TPanel>(form, "Panel4");
+    QCOMPARE(buttonBand->geometry().bottom(), form.rect().bottom());
+}
+
+// The button keeps its place as the window shrinks, and the smallest window still shows it
+// whole.
+void TestAppCycle::smallestWindowShowsTheWholeButton()
+{
+    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(1, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.size(), form.minimumSize());
+    auto* buttonBand = control<TPanel>(form, "Panel4");
+    auto* button = control<QPushButton>(form, "Button3");
+    QCOMPARE(button->pos(), QPoint(427, 9));
+    QVERIFY(buttonBand->contentsRect().contains(button->geometry()));
+    QVERIFY(form.rect().contains(buttonBand->geometry()));
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestAppCycle)

@@ -11,6 +11,7 @@ BorderSplitter::BorderSplitter(const QString& objectName, Qt::Orientation orient
     : QWidget(parent)
     , areasFollow(orientation)
     , resized(resized)
+    , designExtent(extent)
 {
     setObjectName(objectName);
     if (orientation == Qt::Vertical)
@@ -30,7 +31,7 @@ int BorderSplitter::along(QPointF globalPosition) const
     return int(areasFollow == Qt::Vertical ? globalPosition.y() : globalPosition.x());
 }
 
-int BorderSplitter::extent() const
+int BorderSplitter::Extent() const
 {
     return areasFollow == Qt::Vertical ? resized->minimumHeight() : resized->minimumWidth();
 }
@@ -66,7 +67,7 @@ void BorderSplitter::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     dragging = true;
     pressPosition = along(event->globalPosition());
-    pressExtent = extent();
+    pressExtent = Extent();
 }
 
 void BorderSplitter::mouseMoveEvent(QMouseEvent* event)

@@ -22,6 +22,9 @@ public:
                    int extent, QWidget* parent);
 
     Qt::Orientation orientation() const { return areasFollow; }
+    // The extent of the area before the bar: as designed, and as dragged to.
+    int DesignExtent() const { return designExtent; }
+    int Extent() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -33,12 +36,12 @@ private:
     // Beside a hidden area there is no border to move.
     bool active() const;
     int along(QPointF globalPosition) const;
-    int extent() const;
     void setExtent(int extent);
     int largestExtent() const;
 
     Qt::Orientation areasFollow;
     QWidget* resized;
+    const int designExtent;
     int pressPosition = 0;
     int pressExtent = 0;
     bool dragging = false;

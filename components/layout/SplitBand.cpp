@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SplitBand.h"
+
+#include "BorderSplitter.h"
+
+SplitBand::SplitBand(QWidget* first, BorderSplitter* bar, QWidget* second)
+    : QBoxLayout(bar->orientation() == Qt::Vertical ? TopToBottom : LeftToRight)
+    , bar(bar)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    for (QWidget* area : {first, second}) {
+        QSizePolicy policy = area->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        area->setSizePolicy(policy);
+    }
+    addWidget(first);
+    addWidget(bar);
+    addWidget(second, 1);
+}
+
+QSize SplitBand::minimumSize() const
+{
+    QSize minimum = QBoxLayout::minimumSize();
+    const int dragged = bar->Extent() - bar->DesignExtent();
+    if (bar->orientation() == Qt::Vertical)
+        minimum.rheight() -= dragged;
+    else
+        minimum.rwidth() -= dragged;
+    return minimum;
+}
