@@ -110,6 +110,27 @@ const QString explanation = QStringLiteral(
     "byl odstraněn 3. jedinec z populace XPop ze zbývajících \r\n"
     "7 jedinců populace XPop (jeden jedinec byl odstraněn) atd. ");
 
+// Drags a splitter's bar by `distance` from the point `grip` on it, as the mouse would.
+void dragBar(QWidget* bar, QPoint grip, QPoint distance)
+{
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + distance);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + distance);
+    QCoreApplication::processEvents();
+}
+
+// Shows the window and runs steps 1 to 6, answering their boxes: every area is in sight.
+void showEveryArea(TfrmTable& form)
+{
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int press = 1; press <= 6; ++press)
+        form.Button3Click();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestAppCycle : public QObject
@@ -395,11 +416,7 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
 
     // Dragging a splitter moves the border between its neighbours.
     const QPoint grip(1, 100);
-    QTest::mousePress(control<BorderSplitter>(form, "Splitter3"), Qt::LeftButton, {}, grip);
-    QTest::mouseMove(control<BorderSplitter>(form, "Splitter3"), grip + QPoint(60, 0));
-    QTest::mouseRelease(control<BorderSplitter>(form, "Splitter3"), Qt::LeftButton, {},
-                        grip + QPoint(60, 0));
-    QCoreApplication::processEvents();
+    dragBar(control<BorderSplitter>(form, "Splitter3"), grip, QPoint(60, 0));
     QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 605);
     QCOMPARE(control<TPanel>(form, "pnlGrafChart")->width(), 1200 - 608);
 
@@ -418,9 +435,7 @@ void TestAppCycle::splitterBesideHiddenAreasDoesNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* splitter = control<BorderSplitter>(form, "Splitter3");
     const QPoint grip(1, 100);
-    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(splitter, grip + QPoint(299, 0));
-    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(299, 0));
+    dragBar(splitter, grip, QPoint(299, 0));
 
     form.Button3Click();
     QCoreApplication::processEvents();
@@ -447,19 +462,9 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
     QFETCH(int, splitter2Drag);
 
     TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
-    AnsweringDialogBoxes boxes;
-    ScopedDialogBoxes routed(boxes);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (int press = 1; press <= 6; ++press)
-        form.Button3Click();
+    showEveryArea(form);
     form.resize(windowSize);
-    auto* splitter = control<BorderSplitter>(form, "Splitter2");
-    const QPoint grip(100, 1);
-    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(splitter, grip + QPoint(0, splitter2Drag));
-    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(0, splitter2Drag));
-    QCoreApplication::processEvents();
+    dragBar(control<BorderSplitter>(form, "Splitter2"), QPoint(100, 1), QPoint(0, splitter2Drag));
 
     for (const char* hostName : {"Chart1", "Chart2"}) {
         auto* host = control<TPanel>(form, hostName);
@@ -506,23 +511,11 @@ void TestAppCycle::dragsNeverRaiseTheWindowsMinimum()
     QFETCH(QString, resizedArea);
 
     TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
-    AnsweringDialogBoxes boxes;
-    ScopedDialogBoxes routed(boxes);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (int press = 1; press <= 6; ++press)
-        form.Button3Click();
-    QCoreApplication::processEvents();
+    showEveryArea(form);
     const QSize smallest = form.minimumSize();
     auto* area = control<TPanel>(form, qPrintable(resizedArea));
     const QSize areaBefore = area->size();
-
-    auto* bar = control<BorderSplitter>(form, qPrintable(splitter));
-    const QPoint grip(1, 1);
-    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(bar, grip + drag);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + drag);
-    QCoreApplication::processEvents();
+    dragBar(control<BorderSplitter>(form, qPrintable(splitter)), QPoint(1, 1), drag);
     QVERIFY(area->size() != areaBefore);
     QCOMPARE(form.minimumSize(), smallest);
 
