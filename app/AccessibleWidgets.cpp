@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessibleWidgets.h"
+#include "app/AccessibleWidgets.h"
 
-#include "DescriptionLine.h"
-#include "TPanel.h"
-#include "TfrmRChart.h"
-#include "TfrmTable.h"
+#include "app/DescriptionLine.h"
+#include "app/TfrmTable.h"
+#include "chart/TfrmRChart.h"
+#include "components/chart/TRChartAccessible.h"
+#include "components/layout/TPanel.h"
 
 #include <QAccessibleWidget>
 
@@ -51,6 +52,8 @@ template <typename Widget> bool isA(const QString& className)
 
 QAccessibleInterface* brindelWidget(const QString& className, QObject* object)
 {
+    if (QAccessibleInterface* chart = TRChartAccessibleFactory(className, object))
+        return chart;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelApplication.h"
+#include "app/BrindelApplication.h"
 
-#include "AccessibleWidgets.h"
-#include "FontSubstitutes.h"
-#include "TfrmTable.h"
+#include "app/AccessibleWidgets.h"
+#include "app/QtDialogBoxes.h"
+#include "app/TfrmTable.h"
+#include "components/fonts/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,8 @@ void PrepareApplication()
 {
     InstallFontSubstitutes();
     InstallAccessibleWidgets();
+    static QtDialogBoxes qtBoxes;
+    installDialogBoxes(qtBoxes);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
 }
 

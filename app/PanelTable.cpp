@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PanelTable.h"
+#include "app/PanelTable.h"
 
-#include "FillLayout.h"
-#include "TNTabEd.h"
+#include "components/layout/FillLayout.h"
+#include "components/table/TNTabEd.h"
 
 PanelTable::PanelTable(QWidget* panel, const char* name, const QString& accessibleName)
     : panel(panel)

@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TfrmTable.h"
+#include "app/TfrmTable.h"
 
-#include "BorderSplitter.h"
-#include "DescriptionLine.h"
-#include "FillLayout.h"
-#include "RandomSource.h"
-#include "SplitBand.h"
-#include "TNTabEd.h"
-#include "TPanel.h"
-#include "TfrmRChart.h"
+#include "app/DescriptionLine.h"
+#include "chart/TfrmRChart.h"
+#include "components/layout/BorderSplitter.h"
+#include "components/layout/FillLayout.h"
+#include "components/layout/SplitBand.h"
+#include "components/layout/TPanel.h"
+#include "components/table/TNTabEd.h"
 
-#include "PixelFont.h"
+#include "components/fonts/PixelFont.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -62,11 +61,9 @@ QBoxLayout* stackedLayout(QBoxLayout::Direction direction)
 
 } // namespace
 
-TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> randomSource,
+TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> random,
                      QWidget* parent)
     : QWidget(parent)
-    , variant(variant)
-    , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
     , pnlPopisLabel(panel("pnlPopisLabel", designedWindow(this)))
     , lblPopis(new DescriptionLine(variant.initialDescription, pnlPopisLabel))
     , pnlTabulkaNTabEd(panel("pnlTabulkaNTabEd", this))
@@ -84,8 +81,8 @@ TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource
     , Chart2(panel("Chart2", pnlChart2))
     , Panel4(panel("Panel4", this))
     , Button3(new QPushButton(QStringLiteral("Přehrát"), Panel4))
+    , steps(variant, *this, std::move(random))
 {
-    TMyRealVect::SetHeaderColumnWidth(variant.vectorHeaderColumn);
     buildControls();
     FormCreate();
 }
@@ -130,34 +127,37 @@ void TfrmTable::buildControls()
 
 void TfrmTable::FormCreate()
 {
-    setWindowTitle(variant.windowTitle);
-    state.StepNo = 1;
+    setWindowTitle(steps.variant().windowTitle);
     pnlTabulkaNTabEd->hide();
     pnlGrafChart->hide();
     // Owned by their panels, they stay hidden until steps 2 and 6 dock them.
-    state.ChartWin1 = new TfrmRChart(Chart1);
-    state.ChartWin2 = new TfrmRChart(Chart2);
-    state.ChartWin1->setAccessibleName(QStringLiteral("Graf 1"));
-    state.ChartWin2->setAccessibleName(QStringLiteral("Graf 2"));
-    state.m = 8;
-    state.mMp = 4;
-    state.k = 4;
+    ChartWin1 = new TfrmRChart(Chart1);
+    ChartWin2 = new TfrmRChart(Chart2);
+    ChartWin1->setAccessibleName(QStringLiteral("Graf 1"));
+    ChartWin2->setAccessibleName(QStringLiteral("Graf 2"));
 }
 
 void TfrmTable::Button3Click()
 {
-    if (state.StepNo <= 6) {
+    if (steps.stepNo() <= 6) {
         Button3->setText(QStringLiteral("Další krok"));
     } else {
-        state.StepNo = 0;
-        Describe(QStringLiteral("Stiskni tlačítko přehrát."));
+        steps.reset();
         Button3->setText(QStringLiteral("Přehrát"));
-        pnlTabulkaNTabEd->hide();
-        pnlGrafChart->hide();
     }
     ZkracenyVyber();
+    steps.advance();
+}
+
+void TfrmTable::ZkracenyVyber()
+{
+    steps.runStep();
     keepTabOrder();
-    ++state.StepNo;
+}
+
+TfrmRChart* TfrmTable::chartWindow(int number) const
+{
+    return number == 1 ? ChartWin1 : ChartWin2;
 }
 
 // Tables made when first needed join the end of the focus chain; Tab still goes from the
@@ -165,14 +165,14 @@ void TfrmTable::Button3Click()
 void TfrmTable::keepTabOrder()
 {
     QList<QWidget*> chain{Button3, NTabEdTabulka1.IfMade(), NTabEdTabulka2.IfMade()};
-    for (const TfrmRChart* chart : {state.ChartWin1, state.ChartWin2})
+    for (const TfrmRChart* chart : {ChartWin1, ChartWin2})
         chain.append(chart->findChild<TNTabEd*>(QStringLiteral("NTabEd1")));
     chain.removeAll(nullptr);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TfrmTable::Describe(const QString& text)
+void TfrmTable::describe(const QString& text)
 {
     lblPopis->Describe(text);
     // The button keeps the focus from step to step: coming back to it, a screen reader reads
@@ -180,35 +180,33 @@ void TfrmTable::Describe(const QString& text)
     Button3->setAccessibleDescription(text);
 }
 
-void TfrmTable::ZkracenyVyber()
+void TfrmTable::setAreaVisible(Area area, bool visible)
 {
-    switch (state.StepNo) {
-    case 1:
-        ShowInputPopulation();
-        break;
-    case 2:
-        ShowPopulationFitness();
-        break;
-    case 3:
-        SortPopulation();
-        break;
-    case 4:
-        RunTournaments();
-        break;
-    case 5:
-        ShowMatingPool();
-        break;
-    case 6:
-        ShowMatingPoolFitness();
-        break;
-    default:
-        break;
-    }
+    TPanel* const panels[] = {pnlTabulkaNTabEd, pnlTabulka2NTabEd, pnlGrafChart, pnlChart2};
+    panels[int(area)]->setVisible(visible);
 }
 
-void TfrmTable::RelabelRows(int count, const QString& suffix)
+NumericTable& TfrmTable::table(int number)
 {
-    state.RowNames->Clear();
-    for (int i = 1; i <= count; ++i)
-        state.RowNames->AddListItem(QString::number(i) + suffix);
+    return *(number == 1 ? NTabEdTabulka1 : NTabEdTabulka2);
+}
+
+// Filled before it is docked: a window shown for the first time then paints its table and
+// chart once, at their docked size, rather than once at its design size and again docked.
+void TfrmTable::displayChart(int number, int BarDepth, int BarAngle, double Factor,
+                             const TMyRealVect& XVect, const TMyRealVect& YVect)
+{
+    TfrmRChart* chart = chartWindow(number);
+    chart->DisplayChart(BarDepth, BarAngle, Factor, XVect, YVect);
+    chart->DockInto(number == 1 ? Chart1 : Chart2);
+}
+
+void TfrmTable::setChartCaption(int number, const QString& caption)
+{
+    chartWindow(number)->SetCaption(caption);
+}
+
+void TfrmTable::redrawChart(int number)
+{
+    chartWindow(number)->RedrawChart();
 }

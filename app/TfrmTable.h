@@ -3,25 +3,22 @@
 
 #pragma once
 
-#include "DemoState.h"
-#include "FitnessSummary.h"
-#include "PanelTable.h"
-#include "ProgramVariant.h"
-#include "RandomSource.h"
+#include "app/PanelTable.h"
+#include "app/demo/DemoSteps.h"
+#include "app/demo/DemoView.h"
 
 #include <QWidget>
 #include <memory>
 
 class BorderSplitter;
 class DescriptionLine;
-class QLabel;
 class QPushButton;
 class TPanel;
 class TfrmRChart;
 
 // The main window: a description line, two tables, two docked chart windows and the one
 // button that runs the demonstration of tournament selection, one step per press.
-class TfrmTable : public QWidget
+class TfrmTable : public QWidget, private DemoView
 {
     Q_OBJECT
 
@@ -32,7 +29,9 @@ public:
                        QWidget* parent = nullptr);
     ~TfrmTable() override;
 
-    const DemoState& State() const { return state; }
+    const DemoState& State() const { return steps.state(); }
+    // Chart window 1 (upper) or 2 (lower).
+    TfrmRChart* chartWindow(int number) const;
 
 public slots:
     void Button3Click();
@@ -41,35 +40,16 @@ private:
     void buildControls();
     void FormCreate();
     void ZkracenyVyber();
-    // Sets the description line.
-    void Describe(const QString& text);
     void keepTabOrder();
 
-    // Steps 1 to 3: the population and its fitness.
-    void ShowInputPopulation();
-    void ShowPopulationFitness();
-    void SortPopulation();
-    void ComputePopulationFitness();
-    // Scores every row of `individuals` into FitnessVect, numbers them in IndexVect, and shows
-    // them as bars in `chart`, docked into `host`, under `caption` and the mean.
-    FitnessSummary ChartFitness(const TMyRealMat& individuals, TfrmRChart& chart, QWidget* host,
-                                const QString& caption);
-    // Steps 4 to 6: the tournaments and the mating pool.
-    void RunTournaments();
-    void ShowFirstTournament(int firstContestant);
-    void ShowMatingPool();
-    void ShowMatingPoolFitness();
-    void RelabelRows(int count, const QString& suffix);
-
-    // Both fitness charts score with the sum X1 + X2 and draw the same bars.
-    static constexpr int FitnessFunction = 5;
-    static constexpr int BarDepth = 20;
-    static constexpr int BarAngle = 30;
-    static constexpr double BarFactor = 1.0;
-
-    const ProgramVariant& variant;
-    DemoState state;
-    std::unique_ptr<RandomSource> random;
+    // What the steps show.
+    void describe(const QString& text) override;
+    void setAreaVisible(Area area, bool visible) override;
+    NumericTable& table(int number) override;
+    void displayChart(int number, int BarDepth, int BarAngle, double Factor,
+                      const TMyRealVect& XVect, const TMyRealVect& YVect) override;
+    void setChartCaption(int number, const QString& caption) override;
+    void redrawChart(int number) override;
 
     // The controls, in the nesting of the window; each is made with its parent.
     TPanel* const pnlPopisLabel;
@@ -89,4 +69,9 @@ private:
     TPanel* const Chart2;
     TPanel* const Panel4;
     QPushButton* const Button3;
+    // Owned by the panels they are docked into.
+    TfrmRChart* ChartWin1 = nullptr;
+    TfrmRChart* ChartWin2 = nullptr;
+
+    DemoSteps steps;
 };

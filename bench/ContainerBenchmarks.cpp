@@ -5,11 +5,11 @@
 // where a cost that grows faster than the data would show. Each figure is paired in the report with
 // another measured in the same run: the standard library's own vector, or the same operation at a
 // tenth of the size.
-#include "AnsweringDialogBoxes.h"
-#include "TMyRealMat.h"
-#include "TMyRealVect.h"
-#include "TMyStringVect.h"
-#include "TNTabEd.h"
+#include "components/table/TNTabEd.h"
+#include "containers/TMyRealMat.h"
+#include "containers/TMyRealVect.h"
+#include "containers/TMyStringVect.h"
+#include "tests/support/AnsweringDialogBoxes.h"
 
 #include <QApplication>
 

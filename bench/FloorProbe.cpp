@@ -5,9 +5,9 @@
 // like Brindel's at start, up to its first paint. A window of the same size and background
 // holding one bold caption line and one push button loads the same fonts and fills a backing
 // store of the same size; an empty QWidget would load no font at all.
-#include "FirstPaintQuit.h"
-#include "FontSubstitutes.h"
-#include "PixelFont.h"
+#include "bench/FirstPaintQuit.h"
+#include "components/fonts/FontSubstitutes.h"
+#include "components/fonts/PixelFont.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // Brindel's start-up up to its first painted main window: the program entry as it stands,
 // except that the event loop ends once the main window has been painted. The argument names
 // the program, w or r.
-#include "BrindelApplication.h"
-#include "FirstPaintQuit.h"
-#include "ProgramVariant.h"
-#include "TfrmTable.h"
+#include "app/BrindelApplication.h"
+#include "app/TfrmTable.h"
+#include "app/demo/ProgramVariant.h"
+#include "bench/FirstPaintQuit.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 // The six steps of both programs, one press of Button3 each, with every message box closed at
 // once. A press is timed from the click until the window has handled everything the click set
 // off, its layout and repaint included, so the figure is what the user waits for a step.
-#include "AnsweringDialogBoxes.h"
-#include "BrindelApplication.h"
-#include "ProgramVariant.h"
-#include "TfrmTable.h"
+#include "app/BrindelApplication.h"
+#include "app/TfrmTable.h"
+#include "app/demo/ProgramVariant.h"
+#include "tests/support/AnsweringDialogBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>

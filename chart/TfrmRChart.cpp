@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TfrmRChart.h"
+#include "chart/TfrmRChart.h"
 
-#include "BarColors.h"
-#include "FillLayout.h"
-#include "TMyRealVect.h"
-#include "TNTabEd.h"
-#include "TPanel.h"
-#include "TRChart.h"
+#include "chart/BarColors.h"
+#include "components/chart/TRChart.h"
+#include "components/layout/FillLayout.h"
+#include "components/layout/TPanel.h"
+#include "components/table/TNTabEd.h"
+#include "containers/TMyRealVect.h"
 
-#include "PixelFont.h"
+#include "components/fonts/PixelFont.h"
 #include <QGuiApplication>
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ContainerGuards.h"
+#include "containers/ContainerGuards.h"
 
-#include "DialogBoxes.h"
-#include "TDialogWindowUnit.h"
+#include "containers/DialogBoxes.h"
+#include "containers/TDialogWindowUnit.h"
 
 bool RefuseWhenEmpty(bool empty, const QString& message, const QString& operationName)
 {

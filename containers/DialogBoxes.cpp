@@ -1,29 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DialogBoxes.h"
+#include "containers/DialogBoxes.h"
 
-#include "QtDialogBoxes.h"
+#include <QtGlobal>
 
 namespace {
-DialogBoxes* installedBoxes = nullptr;
-}
+DialogBoxes* routedBoxes = nullptr;
+DialogBoxes* programBoxes = nullptr;
+} // namespace
 
 DialogBoxes& dialogBoxes()
 {
-    if (installedBoxes)
-        return *installedBoxes;
-    static QtDialogBoxes qtBoxes;
-    return qtBoxes;
+    if (routedBoxes)
+        return *routedBoxes;
+    if (!programBoxes)
+        qFatal("A modal box was asked for before the program installed its dialog boxes");
+    return *programBoxes;
+}
+
+void installDialogBoxes(DialogBoxes& boxes)
+{
+    programBoxes = &boxes;
 }
 
 ScopedDialogBoxes::ScopedDialogBoxes(DialogBoxes& replacement)
-    : previous(installedBoxes)
+    : previous(routedBoxes)
 {
-    installedBoxes = &replacement;
+    routedBoxes = &replacement;
 }
 
 ScopedDialogBoxes::~ScopedDialogBoxes()
 {
-    installedBoxes = previous;
+    routedBoxes = previous;
 }

@@ -22,8 +22,12 @@ public:
                             const QString& initialText) = 0;
 };
 
-// The boxes in use: Qt's own modal dialogs unless a ScopedDialogBoxes is alive.
+// The boxes in use: those of the innermost ScopedDialogBoxes alive, else those installed for
+// the whole program. Asking for a box with neither is a fault of the program and stops it.
 DialogBoxes& dialogBoxes();
+
+// The boxes a program shows for its whole run (the application installs Qt's own dialogs).
+void installDialogBoxes(DialogBoxes& boxes);
 
 // Routes every box to `replacement` for its lifetime; restores the previous one after.
 class ScopedDialogBoxes

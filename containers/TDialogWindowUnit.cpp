@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TDialogWindowUnit.h"
+#include "containers/TDialogWindowUnit.h"
 
-#include "DialogBoxes.h"
+#include "containers/DialogBoxes.h"
 
 #include <QStringView>
 #include <QtGlobal>

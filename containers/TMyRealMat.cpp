@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TMyRealMat.h"
+#include "containers/TMyRealMat.h"
 
-#include "ContainerGuards.h"
-#include "DialogBoxes.h"
-#include "TDialogWindowUnit.h"
-#include "TNTabEd.h"
-#include "TextLength.h"
+#include "components/table/NumericTable.h"
+#include "components/text/TextLength.h"
+#include "containers/ContainerGuards.h"
+#include "containers/DialogBoxes.h"
+#include "containers/TDialogWindowUnit.h"
 
 #include <algorithm>
 #include <vector>
@@ -171,7 +171,7 @@ std::unique_ptr<TMyRealVect> TMyRealMat::GetListItem(int row) const
     return vector;
 }
 
-void TMyRealMat::TNTabEdView(TNTabEd& table) const
+void TMyRealMat::TNTabEdView(NumericTable& table) const
 {
     if (EmptyGuard(QStringLiteral("TNTabEdView")))
         return;

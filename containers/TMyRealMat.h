@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "TMatrix.h"
-#include "TMyRealVect.h"
-#include "TMyStringVect.h"
+#include "components/storage/TMatrix.h"
+#include "containers/TMyRealVect.h"
+#include "containers/TMyStringVect.h"
 
 #include <QString>
 #include <memory>
 
-class TNTabEd;
+class NumericTable;
 
 // A matrix of reals whose rows are individuals and whose columns are decision variables,
 // addressed (column, row) from 1, with a title (what one row is), its own copy of the column
@@ -48,7 +48,7 @@ public:
     bool IsEmpty() const { return empty; }
 
     // One table row per matrix row, headed "<row>. <title>", columns headed by the labels.
-    void TNTabEdView(TNTabEd& table) const;
+    void TNTabEdView(NumericTable& table) const;
 
     void CheckIndex(int& row) const;
     // Shows the message for an operation that an empty matrix refuses; true when it did.

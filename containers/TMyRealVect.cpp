@@ -1,28 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TMyRealVect.h"
+#include "containers/TMyRealVect.h"
 
-#include "ContainerGuards.h"
-#include "TNTabEd.h"
-#include "TextLength.h"
-#include "VectorPrompts.h"
+#include "components/table/NumericTable.h"
+#include "components/text/TextLength.h"
+#include "containers/ContainerGuards.h"
+#include "containers/VectorPrompts.h"
 
 #include <limits>
-
-namespace {
-TMyRealVect::HeaderColumnWidth headerColumnRule;
-
-int headerColumnWidth(const QString& title)
-{
-    return headerColumnRule.perCharacter * CharacterCount(title) + headerColumnRule.extra;
-}
-} // namespace
-
-void TMyRealVect::SetHeaderColumnWidth(HeaderColumnWidth width)
-{
-    headerColumnRule = width;
-}
 
 TMyRealVect::TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels)
 {
@@ -87,6 +73,7 @@ void TMyRealVect::Clear()
 std::unique_ptr<TMyRealVect> TMyRealVect::Copy() const
 {
     auto copy = std::make_unique<TMyRealVect>(storage.Count(), 0.0, title, labels);
+    copy->headerColumn = headerColumn;
     if (empty) {
         copy->Clear();
     } else {
@@ -110,7 +97,7 @@ double TMyRealVect::GetListItem(int index) const
     return storage.GetElement(index);
 }
 
-void TMyRealVect::TNTabEdView(TNTabEd& table) const
+void TMyRealVect::TNTabEdView(NumericTable& table) const
 {
     if (EmptyGuard(QStringLiteral("TNTabEdView")))
         return;
@@ -130,7 +117,8 @@ void TMyRealVect::TNTabEdView(TNTabEd& table) const
         }
         table.SetElem(i, 1, storage.GetElement(i));
     }
-    table.SetHeaderColumnWidth(headerColumnWidth(title));
+    table.SetHeaderColumnWidth(headerColumn.perCharacter * CharacterCount(title) +
+                               headerColumn.extra);
     table.EndUpdate();
     table.Refresh();
 }

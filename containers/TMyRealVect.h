@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "TMyStringVect.h"
-#include "TVector.h"
+#include "components/storage/TVector.h"
+#include "containers/TMyStringVect.h"
 
 #include <QString>
 #include <memory>
 
-class TNTabEd;
+class NumericTable;
 
 // A list of reals numbered from 1, with a title, element labels held by reference (shared with
 // other vectors, so relabelling one label vector relabels them all) and an empty flag. Shows
@@ -49,16 +49,17 @@ public:
     bool IsEmpty() const { return empty; }
 
     // One row headed by the title, a column per element, labelled when the labels fit.
-    void TNTabEdView(TNTabEd& table) const;
+    void TNTabEdView(NumericTable& table) const;
 
-    // How wide the header column of every vector's table is: `perCharacter` pixels for each
-    // character of the title plus `extra`. The programs differ here, so each sets its own.
+    // How wide the header column of the vector's table is: `perCharacter` pixels for each
+    // character of the title plus `extra`. The programs differ here; copies keep the rule.
     struct HeaderColumnWidth
     {
         int perCharacter = 7;
         int extra = 0;
     };
-    static void SetHeaderColumnWidth(HeaderColumnWidth width);
+    void SetHeaderColumnWidth(HeaderColumnWidth width) { headerColumn = width; }
+    HeaderColumnWidth GetHeaderColumnWidth() const { return headerColumn; }
 
     void CheckIndex(int& index) const;
     // Shows the message for an operation that an empty vector refuses; true when it did.
@@ -69,4 +70,5 @@ private:
     QString title;
     bool empty = false;
     StringVectPtr labels;
+    HeaderColumnWidth headerColumn;
 };

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TMyStringVect.h"
+#include "containers/TMyStringVect.h"
 
-#include "ContainerGuards.h"
-#include "TextLength.h"
-#include "VectorPrompts.h"
+#include "components/text/TextLength.h"
+#include "containers/ContainerGuards.h"
+#include "containers/VectorPrompts.h"
 
 namespace {
 QString fitted(const QString& text)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TStringArray.h"
+#include "components/storage/TStringArray.h"
 
 #include <QString>
 #include <memory>

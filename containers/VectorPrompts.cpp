@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "VectorPrompts.h"
+#include "containers/VectorPrompts.h"
 
-#include "ContainerGuards.h"
-#include "DialogBoxes.h"
-#include "TDialogWindowUnit.h"
+#include "containers/ContainerGuards.h"
+#include "containers/DialogBoxes.h"
+#include "containers/TDialogWindowUnit.h"
 
 int AskElementCountInsteadOfNegative()
 {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TObjectiveFunction.h"
+#include "objective/TObjectiveFunction.h"
 
-#include "TMyRealVect.h"
+#include "containers/TMyRealVect.h"
 
 #include <cmath>
 #include <vector>

@@ -3,51 +3,18 @@
 
 #pragma once
 
-#include "Controls.h"
-#include "TNTabEd.h"
-#include "TPanel.h"
-#include "TRChart.h"
-#include "TfrmRChart.h"
-#include "TfrmTable.h"
+#include "app/TfrmTable.h"
+#include "chart/TfrmRChart.h"
+#include "components/chart/TRChart.h"
+#include "components/layout/TPanel.h"
+#include "components/table/TNTabEd.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TableView.h"
 
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
 #include <QStringList>
-
-// What a user can read off a numeric table: its headers and the texts of its cells.
-struct TableView
-{
-    QStringList rowNames;
-    QStringList columnNames;
-    QList<QStringList> cells; // row by row
-
-    bool operator==(const TableView&) const = default;
-};
-
-inline TableView viewOf(const TNTabEd& table)
-{
-    TableView view;
-    for (int column = 1; column <= table.NrOfColumns(); ++column)
-        view.columnNames.append(table.ColName(column));
-    for (int row = 1; row <= table.NrOfRows(); ++row) {
-        view.rowNames.append(table.RowName(row));
-        QStringList cells;
-        for (int column = 1; column <= table.NrOfColumns(); ++column)
-            cells.append(table.CellText(column, row));
-        view.cells.append(cells);
-    }
-    return view;
-}
-
-inline char* toString(const TableView& view)
-{
-    QStringList lines{QStringLiteral("columns: ") + view.columnNames.join(QStringLiteral(" | "))};
-    for (qsizetype row = 0; row < view.rowNames.size(); ++row)
-        lines.append(view.rowNames[row] + QStringLiteral(": ") +
-                     view.cells.value(row).join(QStringLiteral(" | ")));
-    return qstrdup(qPrintable(lines.join(QLatin1Char('\n'))));
-}
 
 // What a chart window shows: caption, axes and the bars' heights and colours.
 struct ChartView
@@ -111,8 +78,8 @@ inline WindowView viewOf(const TfrmTable& form)
             shown("pnlChart2"),
             table("NTabEdTabulka1"),
             table("NTabEdTabulka2"),
-            viewOf(*form.State().ChartWin1),
-            viewOf(*form.State().ChartWin2)};
+            viewOf(*form.chartWindow(1)),
+            viewOf(*form.chartWindow(2))};
 }
 
 // What a user sees: contents of hidden areas do not count.

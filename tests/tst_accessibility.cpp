@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessibilityOn.h"
-#include "AccessibleEventSpy.h"
-#include "AccessibleReading.h"
-#include "AnsweringDialogBoxes.h"
-#include "AppSnapshot.h"
-#include "BrindelTestMain.h"
-#include "TestRandom.h"
+#include "tests/AppSnapshot.h"
+#include "tests/support/AccessibilityOn.h"
+#include "tests/support/AccessibleEventSpy.h"
+#include "tests/support/AccessibleReading.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+#include "tests/support/TestRandom.h"
 
 #include <QLocale>
 #include <QTest>
@@ -116,12 +116,12 @@ void compareWithWindow(TfrmTable& form)
     }
 
     if (shown.chartArea) {
-        QVERIFY(reached(form.State().ChartWin1));
-        compareChart("Graf 1", *form.State().ChartWin1, shown.chart1View);
+        QVERIFY(reached(form.chartWindow(1)));
+        compareChart("Graf 1", *form.chartWindow(1), shown.chart1View);
     }
     if (shown.chartArea && shown.chart2) {
-        QVERIFY(reached(form.State().ChartWin2));
-        compareChart("Graf 2", *form.State().ChartWin2, shown.chart2View);
+        QVERIFY(reached(form.chartWindow(2)));
+        compareChart("Graf 2", *form.chartWindow(2), shown.chart2View);
     }
 }
 
@@ -172,8 +172,7 @@ void TestAccessibility::populationChartReadsInCzech()
     form.Button3Click();
     form.Button3Click();
 
-    QAccessibleInterface* chart =
-        accessible(control<TRChart>(*form.State().ChartWin1, "ExportChart"));
+    QAccessibleInterface* chart = accessible(control<TRChart>(*form.chartWindow(1), "ExportChart"));
     const QList<QStringList> bars{{"1", "10"}, {"2", "14"}, {"3", "10"}, {"4", "5"},
                                   {"5", "12"}, {"6", "4"},  {"7", "8"},  {"8", "7"}};
     QCOMPARE(readTable(chart),
@@ -200,9 +199,9 @@ void TestAccessibility::everyStepIsAnnounced()
         form.Button3Click();
         // A chart window builds its chart when it is first filled.
         const TRChart* populationChart =
-            form.State().ChartWin1->findChild<TRChart*>(QStringLiteral("ExportChart"));
+            form.chartWindow(1)->findChild<TRChart*>(QStringLiteral("ExportChart"));
         const TRChart* poolChart =
-            form.State().ChartWin2->findChild<TRChart*>(QStringLiteral("ExportChart"));
+            form.chartWindow(2)->findChild<TRChart*>(QStringLiteral("ExportChart"));
         // A screen reader speaks a notification when it shows: each new description line
         // shows as one; step 4 has two. The button that keeps the focus is described by it.
         const int descriptions = press == 4 ? 2 : 1;
@@ -264,7 +263,7 @@ void TestAccessibility::windowsAndPanelsReadAsContainers()
     QVERIFY(panels.size() > 10);
     for (TPanel* panel : panels)
         QVERIFY2(accessible(panel)->role() == QAccessible::Pane, qPrintable(panel->objectName()));
-    for (TfrmRChart* docked : {form.State().ChartWin1, form.State().ChartWin2})
+    for (TfrmRChart* docked : {form.chartWindow(1), form.chartWindow(2)})
         QCOMPARE(accessible(docked)->role(), QAccessible::Pane);
     TfrmRChart alone;
     QCOMPARE(accessible(&alone)->role(), QAccessible::Window);

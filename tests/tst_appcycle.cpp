@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnsweringDialogBoxes.h"
-#include "AppSnapshot.h"
-#include "BorderSplitter.h"
-#include "BrindelTestMain.h"
-#include "ScriptedDialogBoxes.h"
-#include "TPanel.h"
-#include "TestRandom.h"
+#include "components/layout/BorderSplitter.h"
+#include "components/layout/TPanel.h"
+#include "tests/AppSnapshot.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedDialogBoxes.h"
+#include "tests/support/TestRandom.h"
 
 #include <QLocale>
 
@@ -15,100 +16,41 @@
 
 namespace {
 
-using Rows = QList<QList<double>>;
+using Area = DemoView::Area;
 
-const Rows inputPopulation{{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}};
-const Rows sortedPopulation{{2, 2}, {2, 3}, {5, 2}, {5, 3}, {8, 2}, {4, 6}, {9, 3}, {6, 8}};
+// Two cycles of draws: four tournaments of four contestants each, then as many again.
+const std::vector<int> twoCyclesOfDraws{4, 7, 1, 8, 3, 3, 3, 3, 6, 2, 5, 6, 5, 5, 4, 5,
+                                        2, 2, 1, 6, 5, 1, 3, 2, 1, 1, 1, 1, 5, 3, 2, 4};
 
-// The draws of the four tournaments: the first contestant, then three opponents.
-// Tournament 1: contestant 4 loses to opponent 1; tournament 2: all four draws equal.
-// Without replacement the population shrinks: 8, 7, 6 and 5 rows to draw from.
-const std::initializer_list<int> tournamentDraws{4, 7, 1, 8, 3, 3, 3, 3, 6, 2, 5, 6, 5, 5, 4, 5};
-
-QString cell(double value)
+// A chart window as the steps filled it: caption, titles, bars and its table. Where the axes
+// run is the chart window's own affair (its tests); here what the steps gave it counts.
+struct FilledChart
 {
-    return QString::number(value, 'f', 3);
+    QString caption, xTitle, yTitle;
+    QList<double> heights;
+    TableView table;
+    bool operator==(const FilledChart&) const = default;
+};
+
+FilledChart filled(const ChartView& shown)
+{
+    return {shown.caption, shown.xTitle, shown.yTitle, shown.heights, shown.table};
 }
 
-TableView matrixTable(const Rows& rows, const QString& title)
+FilledChart filled(const RecordedChart& told)
 {
-    TableView view{{}, {"X1", "X2"}, {}};
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        view.rowNames.append(QString::number(row + 1) + ". " + title);
-        view.cells.append({cell(rows[row][0]), cell(rows[row][1])});
-    }
-    return view;
+    if (!told.displayed)
+        return {};
+    QList<double> heights;
+    for (const double y : told.y)
+        heights.append(told.factor * y);
+    return {told.caption, told.xTitle, told.yTitle, heights, told.table};
 }
 
-TableView vectorTable(const QString& title, const QList<double>& values, const QString& suffix)
+inline char* toString(const FilledChart& chart)
 {
-    TableView view{{title}, {}, {{}}};
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        view.columnNames.append(QString::number(i + 1) + suffix);
-        view.cells[0].append(cell(values[i]));
-    }
-    return view;
+    return qstrdup(qPrintable(chart.caption + QStringLiteral(" / ") + chart.yTitle));
 }
-
-QList<double> fitnessOf(const Rows& rows)
-{
-    QList<double> fitness;
-    for (const auto& row : rows)
-        fitness.append(row[0] + row[1]);
-    return fitness;
-}
-
-ChartView fitnessChart(const QString& caption, const Rows& rows)
-{
-    const QList<double> fitness = fitnessOf(rows);
-    const auto [low, high] = std::minmax_element(fitness.begin(), fitness.end());
-    return {caption,
-            1.0 - 5,
-            double(rows.size()) + 5,
-            *low - 5,
-            *high + 5,
-            "Index jedince",
-            "Hodnoty fitness funkce",
-            fitness,
-            vectorTable("Hodnoty fitness funkce", fitness, ".jedinec")};
-}
-
-const QString populationCaption = QStringLiteral(
-    "Graf fitness funkce - průměrná hodnota fitness všech jedinců počáteční populace=8,75");
-const QString poolCaption = QStringLiteral(
-    "Graf fitness funkce - průměrná hodnota fitness všech jedinců populace k páření=");
-
-// What the scripted draws select.
-bool withoutReplacement()
-{
-    return TestedWithoutReplacement();
-}
-
-Rows matingPool()
-{
-    return withoutReplacement() ? Rows{{2, 2}, {5, 3}, {5, 2}, {9, 3}}
-                                : Rows{{2, 2}, {5, 2}, {2, 3}, {5, 3}};
-}
-
-Rows populationLeft()
-{
-    return withoutReplacement() ? Rows{{2, 3}, {8, 2}, {4, 6}, {6, 8}} : sortedPopulation;
-}
-
-QString poolMean()
-{
-    return withoutReplacement() ? QStringLiteral("7,75") : QStringLiteral("6");
-}
-
-const QString firstTournamentMessage =
-    QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: 4, a indexy jeho soupeřů "
-                   "nyní vidíte v tabulce 2.");
-const QString winnersMessage = QStringLiteral("V tabulce 2 jsou zobrazeny vítězové všech turnajů.");
-const QString explanation = QStringLiteral(
-    "Nenechte se mýlit tím, že se indexy jedinců mohou opakovat. Při první iteraci\r\n"
-    "byl odstraněn 1. jedinec z populace XPop o 8 jedincích, v další iteraci \r\n"
-    "byl odstraněn 3. jedinec z populace XPop ze zbývajících \r\n"
-    "7 jedinců populace XPop (jeden jedinec byl odstraněn) atd. ");
 
 // Drags a splitter's bar by `distance` from the point `grip` on it, as the mouse would.
 void dragBar(QWidget* bar, QPoint grip, QPoint distance)
@@ -140,11 +82,8 @@ class TestAppCycle : public QObject
 private slots:
     void initTestCase();
     void startUpShowsOnlyTheDescriptionAndTheButton();
-    void wholeCycleShowsEveryStep();
-    void eighthPressEqualsTheFirst();
-    void everyTournamentWonByTheFirstRow();
-    void numberTextsFollowTheRegionalSettings_data();
-    void numberTextsFollowTheRegionalSettings();
+    void windowShowsWhatTheStepsTellIt();
+    void boxesOpenOverTheirStep();
     void layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows();
     void splitterBesideHiddenAreasDoesNothing();
     void dockedChartsKeepTheirMinimum_data();
@@ -164,13 +103,13 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
     TfrmTable form(TestedProgram(), std::make_unique<ScriptedRandom>(std::initializer_list<int>{}));
     const WindowView view = viewOf(form);
     QCOMPARE(form.windowTitle(),
-             withoutReplacement()
+             TestedWithoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - bez substituce - Turnajová "
                            "selekce")
                  : QString("Algoritmus selekce - TournamentSelect_r - se substitucí - Turnajová "
                            "selekce"));
     QCOMPARE(view.description,
-             withoutReplacement()
+             TestedWithoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - Turnajová selekce  - bez "
                            "substituce - stiskni tlačítko přehrát.")
                  : QString("Algoritmus selekce - TournamentSelect_r - Turnajová selekce  - se "
@@ -182,201 +121,80 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
     QCOMPARE(form.State().m, 8);
     QCOMPARE(form.State().mMp, 4);
     QCOMPARE(form.State().k, 4);
-    QVERIFY(form.State().ChartWin1->isHidden());
-    QVERIFY(form.State().ChartWin2->isHidden());
+    QVERIFY(form.chartWindow(1)->isHidden());
+    QVERIFY(form.chartWindow(2)->isHidden());
     QCOMPARE(form.size(), QSize(951, 580));
 }
 
-void TestAppCycle::wholeCycleShowsEveryStep()
+// At every press of two cycles the window shows what the steps tell it: the same steps, run
+// with the same draws on a recording, tell the same description, areas, tables and charts.
+void TestAppCycle::windowShowsWhatTheStepsTellIt()
 {
-    auto* draws = new ScriptedRandom(tournamentDraws);
-    TfrmTable form{TestedProgram(), std::unique_ptr<RandomSource>(draws)};
+    TfrmTable form{TestedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
+    RecordingView told;
+    DemoSteps steps(TestedProgram(), told, std::make_unique<ScriptedRandom>(twoCyclesOfDraws));
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+
+    for (int press = 1; press <= 14; ++press) {
+        form.Button3Click();
+        if (steps.stepNo() > 6)
+            steps.reset();
+        steps.runStep();
+        steps.advance();
+
+        const WindowView shown = viewOf(form);
+        const QString at = QStringLiteral("press %1").arg(press);
+        QVERIFY2(shown.description == told.descriptions.last(), qPrintable(at));
+        QCOMPARE(shown.caption, press % 7 == 0 ? QString("Přehrát") : QString("Další krok"));
+        QVERIFY2(shown.tableArea == told.visible(Area::Tables), qPrintable(at));
+        // An area inside a hidden one is out of sight too.
+        QVERIFY2(shown.table2 == (told.visible(Area::Tables) && told.visible(Area::Table2)),
+                 qPrintable(at));
+        QVERIFY2(shown.chartArea == told.visible(Area::Charts), qPrintable(at));
+        QVERIFY2(shown.chart2 == (told.visible(Area::Charts) && told.visible(Area::Chart2)),
+                 qPrintable(at));
+        QCOMPARE(shown.table1View, told.tableView(1));
+        QCOMPARE(shown.table2View, told.tableView(2));
+        QCOMPARE(filled(shown.chart1View), filled(told.chart(1)));
+        QCOMPARE(filled(shown.chart2View), filled(told.chart(2)));
+        QCOMPARE(form.State().StepNo, steps.stepNo());
+    }
+}
+
+// A box of step 4 opens over the window as the step has it then: the description of that part
+// of the step, and table 2 in sight with what the box speaks of.
+void TestAppCycle::boxesOpenOverTheirStep()
+{
+    TfrmTable form{TestedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
     ScriptedDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 3; ++press)
+        form.Button3Click();
 
-    // Step 1: the input population.
-    form.Button3Click();
-    WindowView view = viewOf(form);
-    QCOMPARE(view.description,
-             QString("Vstupy algoritmu \"TournamentSelect_%1\" => Vstupní populace XPop (viz "
-                     "tabulka 1); m = 8; mMp = 4; k = 4")
-                 .arg(withoutReplacement() ? "w" : "r"));
-    QCOMPARE(view.caption, QString("Další krok"));
-    QVERIFY(view.tableArea && !view.table2 && !view.chartArea);
-    QCOMPARE(view.table1View, matrixTable(inputPopulation, "jedinec"));
-    QVERIFY(form.State().ChartWin1->isHidden());
-
-    // Step 2: the fitness of the population.
-    form.Button3Click();
-    view = viewOf(form);
-    QCOMPARE(view.description,
-             QString("Hodnoty fitness funkce u vstupní populace : f(X1,X2)=X1+X2; minimum fitness "
-                     "funkce=4; maximum fitness funkce=14;"));
-    QVERIFY(view.tableArea && !view.table2 && view.chartArea && !view.chart2);
-    QCOMPARE(view.table1View, matrixTable(inputPopulation, "jedinec"));
-    QCOMPARE(view.chart1View, fitnessChart(populationCaption, inputPopulation));
-    QCOMPARE(form.State().FitnessMean, 8.75);
-
-    // Step 3: the population sorted by fitness.
-    form.Button3Click();
-    view = viewOf(form);
-    QCOMPARE(view.description, QString("Setříděná populace na základě účelové funkce - viz tab. "
-                                       "1;(algoritmus - řádek 3)"));
-    QVERIFY(view.tableArea && !view.table2 && view.chartArea && !view.chart2);
-    QCOMPARE(view.table1View, matrixTable(sortedPopulation, "jedinec"));
-    QCOMPARE(view.chart1View, fitnessChart(populationCaption, sortedPopulation));
-    const ChartView populationChart = view.chart1View;
-
-    // Step 4: the tournaments, with what table 2 shows while each box is open.
-    const TableView opponents{
-        {"Soupeři"}, {"1.soupeř", "2.soupeř", "3.soupeř"}, {{"7.000", "1.000", "8.000"}}};
-    const TableView winners = vectorTable("Vítězové", {1, 3, 2, 4}, ".jedinec");
-    boxes.expectMessage(firstTournamentMessage, [&] {
-        const WindowView open = viewOf(form);
-        QCOMPARE(open.description, QString("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
-        QVERIFY(open.table2);
-        QCOMPARE(open.table2View, opponents);
-        QCOMPARE(open.table1View, matrixTable(sortedPopulation, "jedinec"));
-    });
-    boxes.expectMessage(winnersMessage, [&] {
-        const WindowView open = viewOf(form);
-        QCOMPARE(open.description,
-                 QString("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
-        QCOMPARE(open.table2View, winners);
-    });
-    if (withoutReplacement())
-        boxes.expectMessage(explanation, [&] { QCOMPARE(viewOf(form).table2View, winners); });
+    const auto lookAt = [&form](const QString& description, const QString& table2Title) {
+        return [&form, description, table2Title] {
+            const WindowView open = viewOf(form);
+            QCOMPARE(open.description, description);
+            QVERIFY(open.tableArea && open.table2);
+            QCOMPARE(open.table2View.rowNames, QStringList{table2Title});
+        };
+    };
+    boxes.expectMessage("Jako první zápasník byl vybrán jedinec s indexem: 4, a indexy jeho "
+                        "soupeřů nyní vidíte v tabulce 2.",
+                        lookAt("Indexy soupeřů;(algoritmus - řádek 6 a 7)", "Soupeři"));
+    boxes.expectMessage(
+        "V tabulce 2 jsou zobrazeny vítězové všech turnajů.",
+        lookAt("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)", "Vítězové"));
+    if (TestedWithoutReplacement())
+        boxes.expectMessage(
+            "Nenechte se mýlit tím, že se indexy jedinců mohou opakovat. Při první iteraci\r\n"
+            "byl odstraněn 1. jedinec z populace XPop o 8 jedincích, v další iteraci \r\n"
+            "byl odstraněn 3. jedinec z populace XPop ze zbývajících \r\n"
+            "7 jedinců populace XPop (jeden jedinec byl odstraněn) atd. ",
+            lookAt("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)", "Vítězové"));
     form.Button3Click();
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
-    QVERIFY2(draws->problems.isEmpty(), qPrintable(draws->problems.join('\n')));
-    QVERIFY(draws->allUsed());
-    QCOMPARE(draws->reseeds, 1);
-    view = viewOf(form);
-    QVERIFY(view.tableArea && view.table2 && view.chartArea && !view.chart2);
-    QCOMPARE(view.table1View, matrixTable(sortedPopulation, "jedinec")); // not refreshed yet
-    QCOMPARE(view.table2View, winners);
-    QCOMPARE(form.State().Opponents->GetListLength(), 3);
-
-    // Step 5: the mating pool beside what is left of the population.
-    form.Button3Click();
-    view = viewOf(form);
-    QCOMPARE(view.description,
-             withoutReplacement()
-                 ? QString("Vítězové zápasů vybraní z počáteční populace do populace k páření - "
-                           "jedinci se neopakují;(algoritmus - řádek 10)")
-                 : QString("Vítězové zápasů vybraní z počáteční populace do populace k "
-                           "páření;(algoritmus - řádek 10)"));
-    QVERIFY(view.tableArea && view.table2 && view.chartArea && !view.chart2);
-    QCOMPARE(view.table2View, matrixTable(matingPool(), "jedinec k páření"));
-    QCOMPARE(view.table1View, matrixTable(populationLeft(), "jedinec"));
-
-    // Step 6: the fitness of the mating pool; the upper chart stays as it was.
-    form.Button3Click();
-    view = viewOf(form);
-    QCOMPARE(view.description, QString("Fitness hodnoty prvku populace k páření"));
-    QVERIFY(view.tableArea && view.table2 && view.chartArea && view.chart2);
-    QCOMPARE(view.chart2View, fitnessChart(poolCaption + poolMean(), matingPool()));
-    QCOMPARE(view.table2View,
-             vectorTable("Hodnoty fitness funkce", fitnessOf(matingPool()), ".jedinec"));
-    QCOMPARE(view.chart1View, populationChart);
-    QCOMPARE(form.State().IndexVect->GetListLength(), 4);
-    QCOMPARE(form.State().IndexVect->GetListItem(4), 4.0);
-    QCOMPARE(form.State().FitnessVect->GetListLength(), 4);
-
-    // The seventh press resets the window and runs no step.
-    form.Button3Click();
-    view = viewOf(form);
-    QCOMPARE(view.description, QString("Stiskni tlačítko přehrát."));
-    QCOMPARE(view.caption, QString("Přehrát"));
-    QVERIFY(!view.tableArea && !view.chartArea);
-    QCOMPARE(form.State().StepNo, 1);
-    QVERIFY_BOXES_AS_SCRIPTED(boxes);
-}
-
-void TestAppCycle::eighthPressEqualsTheFirst()
-{
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
-    AnsweringDialogBoxes boxes;
-    ScopedDialogBoxes routed(boxes);
-
-    QList<WindowView> firstCycle;
-    for (int press = 1; press <= 7; ++press) {
-        form.Button3Click();
-        firstCycle.append(visiblePart(viewOf(form)));
-    }
-    // Steps 1 to 3 of the next cycle show the same, also where step 4 shrank the population.
-    for (int press = 1; press <= 3; ++press) {
-        form.Button3Click();
-        QCOMPARE(visiblePart(viewOf(form)), firstCycle[press - 1]);
-    }
-    QCOMPARE(form.State().XPop->GetListLength(), 8);
-    QCOMPARE(boxes.shown.size(), withoutReplacement() ? 3 : 2);
-}
-
-void TestAppCycle::everyTournamentWonByTheFirstRow()
-{
-    auto* draws = new ScriptedRandom({5, 1, 8, 2, 1, 7, 7, 3, 2, 5, 1, 4, 3, 5, 1, 2});
-    TfrmTable form{TestedProgram(), std::unique_ptr<RandomSource>(draws)};
-    AnsweringDialogBoxes boxes;
-    ScopedDialogBoxes routed(boxes);
-    for (int press = 1; press <= 6; ++press)
-        form.Button3Click();
-    QVERIFY2(draws->problems.isEmpty(), qPrintable(draws->problems.join('\n')));
-
-    QCOMPARE(
-        viewOf(*control<TNTabEd>(form, "NTabEdTabulka2")),
-        vectorTable("Hodnoty fitness funkce",
-                    withoutReplacement() ? QList<double>{4, 5, 7, 8} : QList<double>{4, 4, 4, 4},
-                    ".jedinec"));
-    QCOMPARE(control<QLabel>(*form.State().ChartWin2, "Label1")->text(),
-             poolCaption + (withoutReplacement() ? QString("6") : QString("4")));
-    QCOMPARE(
-        viewOf(*control<TNTabEd>(form, "NTabEdTabulka1")),
-        matrixTable(withoutReplacement() ? Rows{{8, 2}, {4, 6}, {9, 3}, {6, 8}} : sortedPopulation,
-                    "jedinec"));
-    for (int tournament = 1; tournament <= 4; ++tournament)
-        QCOMPARE(form.State().Winners->GetListItem(tournament), 1.0);
-    if (withoutReplacement()) {
-        QCOMPARE(boxes.shown.size(), 3);
-        QVERIFY(
-            boxes.shown[2].contains("\r\nbyl odstraněn 1. jedinec z populace XPop o 8 jedincích"));
-        QVERIFY(
-            boxes.shown[2].contains("\r\nbyl odstraněn 1. jedinec z populace XPop ze zbývajících"));
-    }
-}
-
-void TestAppCycle::numberTextsFollowTheRegionalSettings_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("mean");
-
-    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << "8,75";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "8.75";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "8,75";
-    // Arabic and Persian settings write their own digits, but the texts keep 0-9.
-    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "8\u066B75";
-    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran) << "8\u066B75";
-}
-
-void TestAppCycle::numberTextsFollowTheRegionalSettings()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, mean);
-
-    const QLocale previous;
-    QLocale::setDefault(locale);
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
-    form.Button3Click();
-    form.Button3Click();
-    QLocale::setDefault(previous);
-
-    QVERIFY(
-        control<QLabel>(*form.State().ChartWin1, "Label1")->text().endsWith("populace=" + mean));
-    QVERIFY(control<QLabel>(form, "lblPopis")
-                ->text()
-                .endsWith("minimum fitness funkce=4; maximum fitness funkce=14;"));
-    QCOMPARE(control<TNTabEd>(*form.State().ChartWin1, "NTabEd1")->CellText(1, 1),
-             QString("10.000")); // always a point
 }
 
 void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
@@ -403,7 +221,7 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
     QCOMPARE(control<TPanel>(form, "pnlChart1")->height(), 256);
     QCOMPARE(control<TPanel>(form, "pnlChart2")->height(), 229);
     QCOMPARE(control<TPanel>(form, "pnlTabulka2NTabEd")->height(), 231);
-    QCOMPARE(form.State().ChartWin1->geometry(), control<TPanel>(form, "Chart1")->contentsRect());
+    QCOMPARE(form.chartWindow(1)->geometry(), control<TPanel>(form, "Chart1")->contentsRect());
 
     // Growing the window: the areas that fill the rest take the change, the others keep theirs.
     form.resize(1200, 700);

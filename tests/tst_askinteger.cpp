@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScriptedDialogBoxes.h"
-#include "TDialogWindowUnit.h"
+#include "containers/TDialogWindowUnit.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QList>
 #include <QTest>

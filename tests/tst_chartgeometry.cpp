@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BarFaces.h"
-#include "ChartAxis.h"
-#include "ChartGeometry.h"
-#include "TickLabels.h"
+#include "components/chart/BarFaces.h"
+#include "components/chart/ChartAxis.h"
+#include "components/chart/ChartGeometry.h"
+#include "components/chart/TickLabels.h"
 
 #include <QLocale>
 #include <QTest>

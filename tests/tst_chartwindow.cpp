@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "ContainerMessages.h"
-#include "Controls.h"
-#include "ScriptedDialogBoxes.h"
-#include "TMyRealVect.h"
-#include "TNTabEd.h"
-#include "TPanel.h"
-#include "TRChart.h"
-#include "TfrmRChart.h"
+#include "chart/TfrmRChart.h"
+#include "components/chart/TRChart.h"
+#include "components/layout/TPanel.h"
+#include "components/table/TNTabEd.h"
+#include "containers/TMyRealVect.h"
+#include "tests/support/ComponentTestMain.h"
+#include "tests/support/ContainerMessages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -461,5 +461,5 @@ void TestChartWindow::splitterMovesTheBorderBetweenChartAndTable()
     QCOMPARE(chart->height() + table->height(), chartHeight + tableHeight);
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestChartWindow)
+BRINDEL_COMPONENT_TEST_MAIN(TestChartWindow)
 #include "tst_chartwindow.moc"

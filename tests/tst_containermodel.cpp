@@ -9,11 +9,11 @@
 // valid number of its own choice. The generator has a fixed seed, so a failure repeats
 // exactly; it is reported with the operations of its sequence.
 
-#include "ContainerMessages.h"
-#include "ScriptedDialogBoxes.h"
-#include "TMyRealMat.h"
-#include "TMyRealVect.h"
-#include "TMyStringVect.h"
+#include "containers/TMyRealMat.h"
+#include "containers/TMyRealVect.h"
+#include "containers/TMyStringVect.h"
+#include "tests/support/ContainerMessages.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QMap>
 #include <QTest>

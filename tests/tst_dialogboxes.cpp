@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "QtDialogBoxes.h"
+#include "app/QtDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnsweringDialogBoxes.h"
-#include "BrindelTestMain.h"
-#include "Controls.h"
-#include "QtDialogBoxes.h"
-#include "TestRandom.h"
-#include "TfrmTable.h"
+#include "app/QtDialogBoxes.h"
+#include "app/TfrmTable.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestRandom.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

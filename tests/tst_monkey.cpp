@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "Monkey.h"
+#include "tests/monkey/Monkey.h"
+#include "tests/support/BrindelTestMain.h"
 
 #include <QElapsedTimer>
 #include <QLocale>

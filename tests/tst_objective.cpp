@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScriptedDialogBoxes.h"
-#include "TMyRealVect.h"
-#include "TObjectiveFunction.h"
+#include "containers/TMyRealVect.h"
+#include "objective/TObjectiveFunction.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QTest>
 #include <cmath>

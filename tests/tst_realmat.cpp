@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "ContainerMessages.h"
-#include "ScriptedDialogBoxes.h"
-#include "TMyRealMat.h"
-#include "TNTabEd.h"
+#include "components/table/TNTabEdModel.h"
+#include "containers/TMyRealMat.h"
+#include "tests/support/ContainerMessages.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QTest>
 #include <vector>
@@ -103,9 +102,13 @@ void TestRealMat::emptyMatrixRefusesWithItsMessage()
     QVERIFY(!matrix.GetListItem(1));
     matrix.DeleteListItem(1);
     QVERIFY(!matrix.SortA(vectorOf({1})));
-    TNTabEd table;
+    TNTabEdModel table;
+    table.SetNrOfColumns(1);
+    table.SetNrOfRows(1);
+    table.SetColName(1, "před");
     matrix.TNTabEdView(table);
-    QCOMPARE(table.ColName(1), QString("C-1"));
+    QCOMPARE(table.NrOfColumns(), 1);
+    QCOMPARE(table.ColName(1), QString("před"));
     QCOMPARE(labelsOf(*matrix.GetNames()), QStringList({"X1", "X2"})); // kept, not fitted
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
@@ -312,7 +315,7 @@ void TestRealMat::copyIsIndependentAndKeepsTheLabels()
 
 void TestRealMat::tableViewShowsEveryRow()
 {
-    TNTabEd table;
+    TNTabEdModel table;
     matrixOf(population).TNTabEdView(table);
     QCOMPARE(table.NrOfRows(), 8);
     QCOMPARE(table.NrOfColumns(), 2);
@@ -333,5 +336,5 @@ void TestRealMat::tableViewShowsEveryRow()
     QCOMPARE(table.HeaderColumnWidth(), 117);
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestRealMat)
+QTEST_GUILESS_MAIN(TestRealMat)
 #include "tst_realmat.moc"

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "ContainerMessages.h"
-#include "ProgramVariant.h"
-#include "ScriptedDialogBoxes.h"
-#include "TMyRealVect.h"
-#include "TNTabEd.h"
+#include "components/table/TNTabEdModel.h"
+#include "containers/TMyRealVect.h"
+#include "tests/support/ContainerMessages.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QTest>
 #include <vector>
@@ -222,8 +220,10 @@ void TestRealVect::tableViewShowsOneLabelledRow_data()
     QTest::addColumn<int>("fitnessHeaderWidth");
     QTest::addColumn<int>("winnersHeaderWidth");
 
-    QTest::newRow("Brindel_w") << TournamentSelect_w().vectorHeaderColumn << 181 << 69;
-    QTest::newRow("Brindel_r") << TournamentSelect_r().vectorHeaderColumn << 154 << 56;
+    QTest::newRow("8 per character and 5 (Brindel_w)")
+        << TMyRealVect::HeaderColumnWidth{8, 5} << 181 << 69;
+    QTest::newRow("7 per character (Brindel_r)")
+        << TMyRealVect::HeaderColumnWidth{7, 0} << 154 << 56;
 }
 
 void TestRealVect::tableViewShowsOneLabelledRow()
@@ -231,14 +231,14 @@ void TestRealVect::tableViewShowsOneLabelledRow()
     QFETCH(TMyRealVect::HeaderColumnWidth, rule);
     QFETCH(int, fitnessHeaderWidth);
     QFETCH(int, winnersHeaderWidth);
-    TMyRealVect::SetHeaderColumnWidth(rule);
 
     QStringList names;
     for (int i = 1; i <= 8; ++i)
         names.append(QString::number(i) + ".jedinec");
     TMyRealVect fitness = vectorOf({10, 14, 10, 5, 12, 4, 8, 7}, labelsOf(names));
+    fitness.SetHeaderColumnWidth(rule);
 
-    TNTabEd table;
+    TNTabEdModel table;
     fitness.TNTabEdView(table);
     QCOMPARE(table.NrOfRows(), 1);
     QCOMPARE(table.NrOfColumns(), 8);
@@ -252,17 +252,24 @@ void TestRealVect::tableViewShowsOneLabelledRow()
     QCOMPARE(table.HeaderColumnWidth(), fitnessHeaderWidth);
 
     TMyRealVect winners(0, 0.0, "Vítězové", labelsOf({"1.jedinec"}));
+    winners.SetHeaderColumnWidth(rule);
     winners.AddListItem(2);
     winners.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 1);
     QCOMPARE(table.ColName(1), QString("1.jedinec"));
+    QCOMPARE(table.HeaderColumnWidth(), winnersHeaderWidth);
+
+    // A copy and a sorted copy keep the rule of the vector they were made from.
+    fitness.SortA()->TNTabEdView(table);
+    QCOMPARE(table.HeaderColumnWidth(), fitnessHeaderWidth);
+    winners.Copy()->TNTabEdView(table);
     QCOMPARE(table.HeaderColumnWidth(), winnersHeaderWidth);
 }
 
 void TestRealVect::tableViewKeepsDefaultHeadersWhenLabelsDoNotFit()
 {
     TMyRealVect vector = vectorOf({1, 2, 3}, labelsOf({"a", "b", "c", "d"}));
-    TNTabEd table;
+    TNTabEdModel table;
     vector.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 3);
     QCOMPARE(table.ColName(1), QString("C-1"));
@@ -271,7 +278,7 @@ void TestRealVect::tableViewKeepsDefaultHeadersWhenLabelsDoNotFit()
 
 void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
 {
-    TNTabEd table;
+    TNTabEdModel table;
     vectorOf({5, 6}).TNTabEdView(table);
 
     ScriptedDialogBoxes boxes;
@@ -283,5 +290,5 @@ void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestRealVect)
+QTEST_GUILESS_MAIN(TestRealVect)
 #include "tst_realvect.moc"

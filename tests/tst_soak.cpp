@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnsweringDialogBoxes.h"
-#include "AppSnapshot.h"
-#include "BrindelTestMain.h"
-#include "ResidentMemory.h"
-#include "TestRandom.h"
+#include "tests/AppSnapshot.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+#include "tests/support/ResidentMemory.h"
+#include "tests/support/TestRandom.h"
 
 #include <QTest>
 

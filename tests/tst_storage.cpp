@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CombSort.h"
-#include "TMatrix.h"
-#include "TStringArray.h"
-#include "TVector.h"
+#include "components/storage/CombSort.h"
+#include "components/storage/TMatrix.h"
+#include "components/storage/TStringArray.h"
+#include "components/storage/TVector.h"
 
 #include <QTest>
 #include <array>

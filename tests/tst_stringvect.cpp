@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ContainerMessages.h"
-#include "ScriptedDialogBoxes.h"
-#include "TMyStringVect.h"
+#include "containers/TMyStringVect.h"
+#include "tests/support/ContainerMessages.h"
+#include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QTest>
 

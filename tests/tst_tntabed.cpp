@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessibilityOn.h"
-#include "AccessibleEventSpy.h"
-#include "BrindelTestMain.h"
-#include "TNTabEd.h"
+#include "components/table/TNTabEd.h"
+#include "tests/support/AccessibilityOn.h"
+#include "tests/support/AccessibleEventSpy.h"
+#include "tests/support/ComponentTestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -682,5 +682,5 @@ void TestTNTabEd::screenReaderHearsOfEveryChangedCellAndTitle()
     QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("132.000"));
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestTNTabEd)
+BRINDEL_COMPONENT_TEST_MAIN(TestTNTabEd)
 #include "tst_tntabed.moc"

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FitnessSummary.h"
-#include "PopulationMatrix.h"
-#include "ScriptedDialogBoxes.h"
-#include "TObjectiveFunction.h"
-#include "TestRandom.h"
-#include "TournamentSelection.h"
+#include "app/demo/FitnessSummary.h"
+#include "app/demo/TournamentSelection.h"
+#include "objective/TObjectiveFunction.h"
+#include "tests/support/PopulationMatrix.h"
+#include "tests/support/ScriptedDialogBoxes.h"
+#include "tests/support/TestRandom.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PopulationMatrix.h"
-#include "TestRandom.h"
-#include "TournamentSelection.h"
+#include "app/demo/TournamentSelection.h"
+#include "tests/support/PopulationMatrix.h"
+#include "tests/support/TestRandom.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelTestMain.h"
-#include "ChartGeometry.h"
-#include "PixelFont.h"
-#include "TRChart.h"
+#include "components/chart/ChartGeometry.h"
+#include "components/chart/TRChart.h"
+#include "components/fonts/PixelFont.h"
+#include "tests/support/ComponentTestMain.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -507,5 +507,5 @@ void TestTRChart::degenerateRangesPaint()
     QCOMPARE(pixel(rendered(chart), front.center().x(), front.center().y()), QColor(Qt::blue));
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestTRChart)
+BRINDEL_COMPONENT_TEST_MAIN(TestTRChart)
 #include "tst_trchart.moc"

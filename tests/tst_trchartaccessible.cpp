@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AccessibilityOn.h"
-#include "AccessibleEventSpy.h"
-#include "AccessibleReading.h"
-#include "BrindelTestMain.h"
-#include "ChartGeometry.h"
-#include "TRChart.h"
+#include "components/chart/ChartGeometry.h"
+#include "components/chart/TRChart.h"
+#include "components/chart/TRChartAccessible.h"
+#include "tests/support/AccessibilityOn.h"
+#include "tests/support/AccessibleEventSpy.h"
+#include "tests/support/AccessibleReading.h"
+#include "tests/support/ComponentTestMain.h"
 
 #include <QLocale>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
 
 void TestTRChartAccessible::initTestCase()
 {
+    QAccessible::installFactory(TRChartAccessibleFactory);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     TurnOnAccessibility();
 }
@@ -264,5 +266,5 @@ void TestTRChartAccessible::barsLieWhereTheyAreDrawn()
     QCOMPARE(read->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), QString("5"));
 }
 
-BRINDEL_WIDGET_TEST_MAIN(TestTRChartAccessible)
+BRINDEL_COMPONENT_TEST_MAIN(TestTRChartAccessible)
 #include "tst_trchartaccessible.moc"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Tour.h"
+#include "tour/Tour.h"
 
-#include "ReplayedDraws.h"
-#include "TfrmTable.h"
-#include "TourDialogBoxes.h"
+#include "app/TfrmTable.h"
+#include "tour/ReplayedDraws.h"
+#include "tour/TourDialogBoxes.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "QtDialogBoxes.h"
+#include "app/QtDialogBoxes.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelApplication.h"
-#include "ProgramVariant.h"
-#include "Tour.h"
+#include "app/BrindelApplication.h"
+#include "app/demo/ProgramVariant.h"
+#include "tour/Tour.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BrindelApplication.h"
-#include "ProgramVariant.h"
+#include "app/BrindelApplication.h"
+#include "app/demo/ProgramVariant.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ChartGeometry.h"
-#include "TRChartBarItem.h"
+#include "components/chart/ChartGeometry.h"
+#include "components/chart/TRChartBarItem.h"
 
 #include <QPoint>
 #include <QPolygon>

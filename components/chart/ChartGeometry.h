@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ChartAxis.h"
+#include "components/chart/ChartAxis.h"
 
 #include <QRect>
 #include <QSize>

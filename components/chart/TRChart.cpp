@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TRChart.h"
+#include "components/chart/TRChart.h"
 
-#include "BarFaces.h"
-#include "PainterStateGuard.h"
-#include "PixelFont.h"
-#include "TRChartAccessible.h"
-#include "TickLabels.h"
+#include "components/chart/BarFaces.h"
+#include "components/chart/PainterStateGuard.h"
+#include "components/chart/TickLabels.h"
+#include "components/fonts/PixelFont.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -52,7 +51,6 @@ TRChart::TRChart(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed set the cursor for plot area and margins.
     setMouseTracking(true);
-    TRChartAccessible::Install();
 }
 
 void TRChart::ClearItems()

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TRChartAccessible.h"
+#include "components/chart/TRChartAccessible.h"
 
-#include "BarFaces.h"
-#include "ChartGeometry.h"
-#include "DecimalText.h"
-#include "TRChart.h"
-#include "TRChartAccessibleCell.h"
+#include "components/chart/BarFaces.h"
+#include "components/chart/ChartGeometry.h"
+#include "components/chart/TRChart.h"
+#include "components/text/DecimalText.h"
 
 namespace {
 
@@ -15,14 +14,6 @@ constexpr int ColumnCount = 2;
 constexpr int ColumnHeaderCount = ColumnCount;
 // Each row holds its header and one cell per column.
 constexpr int ChildrenPerRow = 1 + ColumnCount;
-
-QAccessibleInterface* chartInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(TRChart::staticMetaObject.className()))
-        return nullptr;
-    auto* chart = qobject_cast<TRChart*>(object);
-    return chart ? new TRChartAccessible(chart) : nullptr;
-}
 
 // Numbers as a screen reader says them best: with the user's own decimal separator, in the
 // digits the screen shows.
@@ -33,13 +24,12 @@ QString numberText(double value)
 
 } // namespace
 
-void TRChartAccessible::Install()
+QAccessibleInterface* TRChartAccessibleFactory(const QString& className, QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(chartInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    if (className != QLatin1String(TRChart::staticMetaObject.className()))
+        return nullptr;
+    auto* chart = qobject_cast<TRChart*>(object);
+    return chart ? new TRChartAccessible(chart) : nullptr;
 }
 
 TRChartAccessible::TRChartAccessible(TRChart* chart)
@@ -211,4 +201,99 @@ void TRChartAccessible::forgetChildren()
     for (const QAccessible::Id id : std::as_const(madeChildren))
         QAccessible::deleteAccessibleInterface(id);
     madeChildren.clear();
+}
+
+TRChartAccessibleCell::TRChartAccessibleCell(TRChartAccessible* table, Kind kind, int row,
+                                             int column)
+    : chartTable(table)
+    , kind(kind)
+    , row(row)
+    , column(column)
+{
+}
+
+bool TRChartAccessibleCell::isValid() const
+{
+    return chartTable->isValid() && row < chartTable->rowCount() &&
+           column < chartTable->columnCount();
+}
+
+QWindow* TRChartAccessibleCell::window() const
+{
+    return chartTable->window();
+}
+
+QAccessibleInterface* TRChartAccessibleCell::parent() const
+{
+    return chartTable;
+}
+
+QString TRChartAccessibleCell::text(QAccessible::Text type) const
+{
+    switch (kind) {
+    case Kind::ColumnHeader:
+        if (type == QAccessible::Name)
+            return chartTable->columnDescription(column);
+        if (type == QAccessible::Description)
+            return chartTable->axisRange(column);
+        break;
+    case Kind::RowHeader:
+        if (type == QAccessible::Name)
+            return chartTable->rowDescription(row);
+        break;
+    case Kind::Value:
+        if (type == QAccessible::Name)
+            return chartTable->valueText(row, column);
+        break;
+    }
+    return {};
+}
+
+QRect TRChartAccessibleCell::rect() const
+{
+    // An axis heads the whole plot; a bar's row and cells lie where the bar is drawn.
+    return kind == Kind::ColumnHeader ? QRect() : chartTable->barRect(row);
+}
+
+QAccessible::Role TRChartAccessibleCell::role() const
+{
+    switch (kind) {
+    case Kind::ColumnHeader:
+        return QAccessible::ColumnHeader;
+    case Kind::RowHeader:
+        return QAccessible::RowHeader;
+    case Kind::Value:
+        break;
+    }
+    return QAccessible::Cell;
+}
+
+QAccessible::State TRChartAccessibleCell::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = chartTable->state().invisible;
+    return state;
+}
+
+void* TRChartAccessibleCell::interface_cast(QAccessible::InterfaceType type)
+{
+    if (kind == Kind::Value && type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+QList<QAccessibleInterface*> TRChartAccessibleCell::columnHeaderCells() const
+{
+    return {chartTable->columnHeader(column)};
+}
+
+QList<QAccessibleInterface*> TRChartAccessibleCell::rowHeaderCells() const
+{
+    return {chartTable->rowHeader(row)};
+}
+
+QAccessibleInterface* TRChartAccessibleCell::table() const
+{
+    return chartTable;
 }

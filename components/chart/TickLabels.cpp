@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TickLabels.h"
+#include "components/chart/TickLabels.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FillLayout.h"
+#include "components/layout/FillLayout.h"
 
 FillLayout::FillLayout(QWidget* host, QWidget* child)
     : QVBoxLayout(host)

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SplitBand.h"
+#include "components/layout/SplitBand.h"
 
-#include "BorderSplitter.h"
+#include "components/layout/BorderSplitter.h"
 
 SplitBand::SplitBand(QWidget* first, BorderSplitter* bar, QWidget* second)
     : QBoxLayout(bar->orientation() == Qt::Vertical ? TopToBottom : LeftToRight)

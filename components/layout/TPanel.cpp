@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TPanel.h"
+#include "components/layout/TPanel.h"
 
 TPanel::TPanel(const QString& objectName, QWidget* parent)
     : QFrame(parent)

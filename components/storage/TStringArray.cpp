@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TStringArray.h"
+#include "components/storage/TStringArray.h"
 
 #include <algorithm>
 

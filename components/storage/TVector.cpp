@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TVector.h"
+#include "components/storage/TVector.h"
 
-#include "CombSort.h"
+#include "components/storage/CombSort.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TNTabEd.h"
+#include "components/table/TNTabEd.h"
 
-#include "TNTabEdModel.h"
+#include "components/table/TNTabEdModel.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -126,7 +126,7 @@ void TNTabEd::BeginUpdate()
 {
     if (updateSuspensions++ == 0) {
         setUpdatesEnabled(false);
-        contents->holdAnnouncements();
+        contents->BeginUpdate();
     }
 }
 
@@ -136,7 +136,7 @@ void TNTabEd::EndUpdate()
         return;
     if (--updateSuspensions > 0)
         return;
-    contents->releaseAnnouncements();
+    contents->EndUpdate();
     setUpdatesEnabled(true);
     // A table that is a window of its own paints at once: if its first paint fell into the
     // suspension, it counts as wholly due already and would otherwise never ask for a paint

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "components/table/NumericTable.h"
+
 #include <QString>
 #include <QTableView>
 
@@ -12,7 +14,7 @@ class TNTabEdModel;
 // column of row titles. Columns and rows are numbered from 1; indices outside the table are
 // ignored. The texts come from TNTabEdModel, computed when a cell is painted, so that tables
 // of many thousand columns stay quick.
-class TNTabEd : public QTableView
+class TNTabEd : public QTableView, public NumericTable
 {
     Q_OBJECT
 
@@ -24,34 +26,34 @@ public:
     explicit TNTabEd(QWidget* parent = nullptr);
 
     // Titles "C-<n>" and "R-<n>", values 0, three decimals in every column; the size stays.
-    void Clear();
+    void Clear() override;
     // Painting stays suspended until every BeginUpdate has had its EndUpdate; the last
     // EndUpdate repaints the whole table, in its window's next paint.
-    void BeginUpdate();
-    void EndUpdate();
+    void BeginUpdate() override;
+    void EndUpdate() override;
     bool IsUpdating() const { return updateSuspensions > 0; }
-    void Refresh();
+    void Refresh() override;
 
     // A negative size counts as 0. Existing titles and values stay; new rows and columns get
     // default titles and 0, a new column the decimals of the last one.
     int NrOfRows() const;
-    void SetNrOfRows(int rows);
+    void SetNrOfRows(int rows) override;
     int NrOfColumns() const;
-    void SetNrOfColumns(int columns);
+    void SetNrOfColumns(int columns) override;
 
     bool AttribRowVisible() const;
-    void SetAttribRowVisible(bool visible);
+    void SetAttribRowVisible(bool visible) override;
     bool AttribColVisible() const;
-    void SetAttribColVisible(bool visible);
+    void SetAttribColVisible(bool visible) override;
 
     // Titles keep their first 50 characters.
     QString ColName(int column) const;
-    void SetColName(int column, const QString& name);
+    void SetColName(int column, const QString& name) override;
     QString RowName(int row) const;
-    void SetRowName(int row, const QString& name);
+    void SetRowName(int row, const QString& name) override;
 
     double Elem(int column, int row) const;
-    void SetElem(int column, int row, double value);
+    void SetElem(int column, int row, double value) override;
     int ColumnDecimals(int column) const;
     void SetColumnDecimals(int column, int decimals);
     int NumWidth() const;
@@ -59,7 +61,7 @@ public:
 
     // The width in pixels of the column of row titles.
     int HeaderColumnWidth() const { return headerColumnWidth; }
-    void SetHeaderColumnWidth(int pixels);
+    void SetHeaderColumnWidth(int pixels) override;
 
     QString CellText(int column, int row) const;
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TNTabEdModel.h"
+#include "components/table/TNTabEdModel.h"
 
-#include "TextLength.h"
+#include "components/text/TextLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,14 +251,15 @@ Qt::ItemFlags TNTabEdModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TNTabEdModel::holdAnnouncements()
+void TNTabEdModel::BeginUpdate()
 {
-    held = true;
+    ++updates;
 }
 
-void TNTabEdModel::releaseAnnouncements()
+void TNTabEdModel::EndUpdate()
 {
-    held = false;
+    if (updates == 0 || --updates > 0)
+        return;
     if (std::exchange(columnTitlesChanged, false))
         announceTitles(Qt::Horizontal, 0, columnCount() - 1);
     if (std::exchange(rowTitlesChanged, false))
@@ -271,7 +272,7 @@ void TNTabEdModel::announceTitles(Qt::Orientation orientation, int first, int la
 {
     if (last < first)
         return;
-    if (held)
+    if (updates > 0)
         (orientation == Qt::Horizontal ? columnTitlesChanged : rowTitlesChanged) = true;
     else
         emit headerDataChanged(orientation, first, last);
@@ -279,7 +280,7 @@ void TNTabEdModel::announceTitles(Qt::Orientation orientation, int first, int la
 
 void TNTabEdModel::announceCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    if (held)
+    if (updates > 0)
         cellsChanged = true;
     else
         emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});

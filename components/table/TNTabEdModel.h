@@ -3,16 +3,20 @@
 
 #pragma once
 
+#include "components/table/NumericTable.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 // The contents of a numeric table: a grid of reals numbered from 1 with a title per column
 // and per row, the decimals each column shows, and the texts the cells show. The data rows
 // and columns follow an optional attribute row and attribute column, which the model then
-// reports as its first row and first column (empty cells, empty titles).
-class TNTabEdModel : public QAbstractTableModel
+// reports as its first row and first column (empty cells, empty titles). Without a view it is
+// a table of its own: what a container's table view wrote, as the screen would show it.
+class TNTabEdModel : public QAbstractTableModel, public NumericTable
 {
     Q_OBJECT
 
@@ -30,25 +34,25 @@ public:
     static QString formatValue(double value, int decimals, int minimumWidth);
 
     // Titles "C-<n>" and "R-<n>", values 0, default decimals; the size stays.
-    void Clear();
+    void Clear() override;
 
     int NrOfRows() const { return rows; }
-    void SetNrOfRows(int count);
+    void SetNrOfRows(int count) override;
     int NrOfColumns() const { return columns; }
-    void SetNrOfColumns(int count);
+    void SetNrOfColumns(int count) override;
 
     bool AttribRowVisible() const { return attributeRow; }
-    void SetAttribRowVisible(bool shown);
+    void SetAttribRowVisible(bool shown) override;
     bool AttribColVisible() const { return attributeColumn; }
-    void SetAttribColVisible(bool shown);
+    void SetAttribColVisible(bool shown) override;
 
     QString ColName(int column) const;
-    void SetColName(int column, const QString& name);
+    void SetColName(int column, const QString& name) override;
     QString RowName(int row) const;
-    void SetRowName(int row, const QString& name);
+    void SetRowName(int row, const QString& name) override;
 
     double Elem(int column, int row) const;
-    void SetElem(int column, int row, double value);
+    void SetElem(int column, int row, double value) override;
     int ColumnDecimals(int column) const;
     void SetColumnDecimals(int column, int decimals);
     int NumWidth() const { return minimumWidth; }
@@ -56,11 +60,17 @@ public:
 
     QString CellText(int column, int row) const;
 
-    // While held, changed titles and values are not announced one by one but together, once,
-    // on release: a view told of each cell of a large table apart would lay out its headers
-    // again for every one of them. Rows and columns added or removed are announced at once.
-    void holdAnnouncements();
-    void releaseAnnouncements();
+    // Until every BeginUpdate has had its EndUpdate, changed titles and values are not announced
+    // one by one but together, once, at the end: a view told of each cell of a large table apart
+    // would lay out its headers again for every one of them. Rows and columns added or removed
+    // are announced at once.
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    // A view refreshes itself when told of changes.
+    void Refresh() override {}
+    // The width a view gives the column of row titles.
+    int HeaderColumnWidth() const { return headerColumnWidth; }
+    void SetHeaderColumnWidth(int pixels) override { headerColumnWidth = std::max(pixels, 0); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -88,7 +98,8 @@ private:
     bool attributeRow = false;
     bool attributeColumn = false;
     int minimumWidth = 1;
-    bool held = false;
+    int updates = 0;
+    int headerColumnWidth = 0;
     bool columnTitlesChanged = false;
     bool rowTitlesChanged = false;
     bool cellsChanged = false;

@@ -8,9 +8,9 @@
 // box that should not come or reads otherwise, and at a result other than the number that the
 // dialogue settled on.
 
-#include "DialogBoxes.h"
-#include "ReferenceConversion.h"
-#include "TDialogWindowUnit.h"
+#include "containers/DialogBoxes.h"
+#include "containers/TDialogWindowUnit.h"
+#include "tests/fuzz/ReferenceConversion.h"
 
 #include <QString>
 #include <array>

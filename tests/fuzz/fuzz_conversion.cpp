@@ -6,8 +6,8 @@
 // surrogates occur), and holds every answer against the plain reading of the rules in
 // ReferenceConversion.h. Any disagreement aborts with the text that caused it.
 
-#include "ReferenceConversion.h"
-#include "TDialogWindowUnit.h"
+#include "containers/TDialogWindowUnit.h"
+#include "tests/fuzz/ReferenceConversion.h"
 
 #include <QString>
 #include <cstddef>

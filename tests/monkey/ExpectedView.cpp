@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ExpectedView.h"
+#include "tests/monkey/ExpectedView.h"
 
 #include <QLocale>
 #include <QRegularExpression>

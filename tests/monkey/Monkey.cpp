@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Monkey.h"
+#include "tests/monkey/Monkey.h"
 
-#include "ExpectedView.h"
-#include "ProgramVariant.h"
-#include "TNTabEd.h"
-#include "TRChart.h"
-#include "TfrmTable.h"
+#include "app/TfrmTable.h"
+#include "app/demo/ProgramVariant.h"
+#include "components/chart/TRChart.h"
+#include "components/table/TNTabEd.h"
+#include "tests/monkey/ExpectedView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "MonkeyAction.h"
+#include "tests/monkey/MonkeyAction.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

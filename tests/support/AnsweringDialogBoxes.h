@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "DialogBoxes.h"
+#include "containers/DialogBoxes.h"
 
 #include <QStringList>
 

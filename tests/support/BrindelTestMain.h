@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "BrindelApplication.h"
-#include "ProgramVariant.h"
+#include "app/BrindelApplication.h"
+#include "app/demo/ProgramVariant.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TMyRealMat.h"
+#include "containers/TMyRealMat.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ResidentMemory.h"
+#include "tests/support/ResidentMemory.h"
 
 #include <windows.h>
 // psapi.h needs the types that windows.h declares.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "RandomSource.h"
+#include "app/demo/RandomSource.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FontSubstitutes.h"
+#include "components/fonts/FontSubstitutes.h"
 
 #include <QFont>
 #include <QStringList>

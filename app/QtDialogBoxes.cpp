@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QtDialogBoxes.h"
+#include "app/QtDialogBoxes.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Brindel_r: tournament selection with replacement.
-#include "ProgramVariant.h"
+#include "app/demo/ProgramVariant.h"
 
 const ProgramVariant& TournamentSelect_r()
 {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TournamentSelection.h"
+#include "app/demo/TournamentSelection.h"
 
-#include "RandomSource.h"
-#include "TMyRealMat.h"
+#include "app/demo/RandomSource.h"
+#include "containers/TMyRealMat.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "NumberText.h"
+#include "app/demo/NumberText.h"
 
-#include "DecimalText.h"
+#include "components/text/DecimalText.h"
 
 QString IntegerText(int value)
 {

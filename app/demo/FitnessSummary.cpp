@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FitnessSummary.h"
+#include "app/demo/FitnessSummary.h"
 
-#include "TMyRealMat.h"
-#include "TObjectiveFunction.h"
+#include "containers/TMyRealMat.h"
+#include "objective/TObjectiveFunction.h"
 
 #include <bit>
 #include <cstdint>

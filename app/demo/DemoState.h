@@ -3,21 +3,17 @@
 
 #pragma once
 
-#include "TMyRealMat.h"
-#include "TMyRealVect.h"
-#include "TMyStringVect.h"
-#include "TObjectiveFunction.h"
+#include "containers/TMyRealMat.h"
+#include "containers/TMyRealVect.h"
+#include "containers/TMyStringVect.h"
+#include "objective/TObjectiveFunction.h"
 
 #include <memory>
-
-class TfrmRChart;
 
 // What the steps of the demonstration share from press to press. A step that creates an
 // object replaces the one the member held; the replaced one is released.
 struct DemoState
 {
-    TfrmRChart* ChartWin1 = nullptr; // owned by the panel it is docked into
-    TfrmRChart* ChartWin2 = nullptr;
     int StepNo = 0;
     std::unique_ptr<TMyRealVect> Winners;
     std::unique_ptr<TMyRealVect> Opponents;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "DialogBoxes.h"
+#include "containers/DialogBoxes.h"
 
 // The real boxes: QMessageBox and QInputDialog, modal over the active window.
 class QtDialogBoxes : public DialogBoxes

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TMyRealVect.h"
+#include "containers/TMyRealVect.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Brindel_w: tournament selection without replacement.
-#include "NumberText.h"
-#include "ProgramVariant.h"
+#include "app/demo/NumberText.h"
+#include "app/demo/ProgramVariant.h"
 
 namespace {
 // Equal numbers in Winners can stand for different individuals: each counts the rows of the

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/demo/DemoSteps.h"
+
+#include "app/demo/DemoView.h"
+#include "app/demo/FitnessSummary.h"
+#include "app/demo/NumberText.h"
+#include "app/demo/TournamentSelection.h"
+#include "containers/DialogBoxes.h"
+
+#include <array>
+
+namespace {
+// The fixed input population, one (X1, X2) per individual.
+constexpr std::array<std::array<double, 2>, 8> inputPopulation{
+    {{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}}};
+
+constexpr int Table1 = 1;
+constexpr int Table2 = 2;
+constexpr int Chart1 = 1;
+constexpr int Chart2 = 2;
+} // namespace
+
+DemoSteps::DemoSteps(const ProgramVariant& variant, DemoView& view,
+                     std::unique_ptr<RandomSource> randomSource)
+    : program(variant)
+    , view(view)
+    , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
+{
+    demo.StepNo = 1;
+    demo.m = 8;
+    demo.mMp = 4;
+    demo.k = 4;
+}
+
+void DemoSteps::runStep()
+{
+    switch (demo.StepNo) {
+    case 1:
+        showInputPopulation();
+        break;
+    case 2:
+        showPopulationFitness();
+        break;
+    case 3:
+        sortPopulation();
+        break;
+    case 4:
+        runTournaments();
+        break;
+    case 5:
+        showMatingPool();
+        break;
+    case 6:
+        showMatingPoolFitness();
+        break;
+    default:
+        break;
+    }
+}
+
+void DemoSteps::reset()
+{
+    demo.StepNo = 0;
+    view.describe(QStringLiteral("Stiskni tlačítko přehrát."));
+    view.setAreaVisible(DemoView::Area::Tables, false);
+    view.setAreaVisible(DemoView::Area::Charts, false);
+}
+
+void DemoSteps::showInputPopulation()
+{
+    view.describe(program.inputDescription + IntegerText(demo.m) + QStringLiteral("; mMp = ") +
+                  IntegerText(demo.mMp) + QStringLiteral("; k = ") + IntegerText(demo.k));
+
+    demo.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
+                                                    QStringLiteral("Rozhod. prom."));
+    demo.VarNames->AddListItem(QStringLiteral("X1"));
+    demo.VarNames->AddListItem(QStringLiteral("X2"));
+
+    demo.XPop =
+        std::make_unique<TMyRealMat>(2, demo.m, 0.0, QStringLiteral("jedinec"), *demo.VarNames);
+    TMatrix& population = demo.XPop->GetMatrix();
+    for (int column = 1; column <= 2; ++column)
+        for (int row = 1; row <= 8; ++row)
+            population.SetElement(column, row, inputPopulation[row - 1][column - 1]);
+    // Filled before its area shows: a table made when first filled then shows with it.
+    demo.XPop->TNTabEdView(view.table(Table1));
+    view.setAreaVisible(DemoView::Area::Tables, true);
+    view.setAreaVisible(DemoView::Area::Table2, false);
+}
+
+void DemoSteps::showPopulationFitness()
+{
+    view.setAreaVisible(DemoView::Area::Charts, true);
+    view.setAreaVisible(DemoView::Area::Chart2, false);
+    computePopulationFitness();
+    view.describe(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
+                                 "f(X1,X2)=X1+X2; minimum fitness funkce=") +
+                  RealText(demo.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
+                  RealText(demo.FitnessMax) + QStringLiteral(";"));
+    view.redrawChart(Chart1);
+}
+
+void DemoSteps::sortPopulation()
+{
+    view.describe(QStringLiteral(
+        "Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)"));
+    // The sort refuses only a fitness vector that does not fit the population; the population
+    // then stays as it was.
+    if (auto sorted = demo.XPop->SortA(*demo.FitnessVect))
+        demo.XPop = std::move(sorted);
+    demo.XPop->TNTabEdView(view.table(Table1));
+    computePopulationFitness();
+    view.redrawChart(Chart1);
+}
+
+void DemoSteps::computePopulationFitness()
+{
+    demo.RowNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("FitnessFcePopis"),
+                                                    QStringLiteral("Fitness funkce"));
+    demo.IndexVect = labelledVector(QStringLiteral("Index jedince"));
+    relabelRows(demo.XPop->GetListLength(), QStringLiteral(".jedinec"));
+    demo.FitnessVect = labelledVector(QStringLiteral("Hodnoty fitness funkce"));
+    demo.Objective = std::make_unique<TObjectiveFunction>();
+
+    const FitnessSummary fitness =
+        chartFitness(*demo.XPop, Chart1,
+                     QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
+                                    "počáteční populace="));
+    demo.FitnessMin = fitness.minimum;
+    demo.FitnessMax = fitness.maximum;
+    demo.FitnessMean = fitness.mean;
+}
+
+FitnessSummary DemoSteps::chartFitness(const TMyRealMat& individuals, int chart,
+                                       const QString& caption)
+{
+    FitnessSummary fitness = SummarizeFitness(individuals, *demo.Objective, FitnessFunction);
+    for (std::size_t i = 0; i < fitness.values.size(); ++i) {
+        demo.FitnessVect->AddListItem(fitness.values[i]);
+        demo.IndexVect->AddListItem(double(i + 1));
+    }
+    view.displayChart(chart, BarDepth, BarAngle, BarFactor, *demo.IndexVect, *demo.FitnessVect);
+    view.setChartCaption(chart, caption + RealText(fitness.mean));
+    return fitness;
+}
+
+void DemoSteps::runTournaments()
+{
+    view.describe(QStringLiteral("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
+    demo.Winners = labelledVector(QStringLiteral("Vítězové"));
+    demo.Opponents = labelledVector(QStringLiteral("Soupeři"));
+    demo.MatingPool =
+        std::make_unique<TMyRealMat>(0, 0, 0.0, QStringLiteral("jedinec k páření"), *demo.VarNames);
+    random->Reseed();
+
+    TournamentSelection selection(*demo.XPop, *demo.MatingPool, *random,
+                                  {demo.mMp, demo.k, program.winnersLeavePopulation});
+    const std::vector<Tournament> tournaments = selection.Run([this](const Tournament& drawn) {
+        if (drawn.number != 1)
+            return;
+        for (const int opponent : drawn.opponents)
+            demo.Opponents->AddListItem(opponent);
+        // A first tournament cut short by a small population has no last opponent to stop at.
+        if (!drawn.opponents.empty() && int(drawn.opponents.size()) == demo.k - 1)
+            showFirstTournament(drawn.firstContestant);
+    });
+    for (const Tournament& tournament : tournaments)
+        demo.Winners->AddListItem(tournament.winner);
+
+    view.describe(QStringLiteral("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
+    relabelRows(demo.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
+    demo.Winners->TNTabEdView(view.table(Table2));
+    dialogBoxes().showMessage(QStringLiteral("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
+    if (program.winnersExplanation)
+        dialogBoxes().showMessage(program.winnersExplanation(*demo.Winners, demo.m));
+}
+
+// The first tournament stops once its last opponent is drawn: the opponents appear in table 2
+// and a message names the first contestant.
+void DemoSteps::showFirstTournament(int firstContestant)
+{
+    relabelRows(demo.k - 1, QStringLiteral(".soupeř"));
+    // Filled before its area shows: a table made when first filled then shows with it.
+    demo.Opponents->TNTabEdView(view.table(Table2));
+    view.setAreaVisible(DemoView::Area::Table2, true);
+    dialogBoxes().showMessage(QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: ") +
+                              IndexText(firstContestant) +
+                              QStringLiteral(", a indexy jeho soupeřů nyní vidíte v tabulce 2."));
+}
+
+void DemoSteps::showMatingPool()
+{
+    view.describe(program.matingPoolDescription);
+    demo.MatingPool->TNTabEdView(view.table(Table2));
+    demo.XPop->TNTabEdView(view.table(Table1));
+}
+
+void DemoSteps::showMatingPoolFitness()
+{
+    view.describe(QStringLiteral("Fitness hodnoty prvku populace k páření"));
+    relabelRows(demo.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
+    demo.FitnessVect->SetNames(demo.RowNames);
+    demo.FitnessVect->SetTitle(QStringLiteral("Hodnoty fitness funkce"));
+    demo.FitnessVect->DeleteListRange(1, demo.FitnessVect->GetListLength());
+    demo.IndexVect->DeleteListRange(1, demo.IndexVect->GetListLength());
+
+    // Only the mean describes the pool; the extremes still describe the population.
+    demo.FitnessMean =
+        chartFitness(*demo.MatingPool, Chart2,
+                     QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
+                                    "populace k páření="))
+            .mean;
+    view.setAreaVisible(DemoView::Area::Chart2, true);
+    demo.FitnessVect->TNTabEdView(view.table(Table2));
+}
+
+void DemoSteps::relabelRows(int count, const QString& suffix)
+{
+    demo.RowNames->Clear();
+    for (int i = 1; i <= count; ++i)
+        demo.RowNames->AddListItem(QString::number(i) + suffix);
+}
+
+// Every vector the steps show is labelled by RowNames and has the program's header column.
+std::unique_ptr<TMyRealVect> DemoSteps::labelledVector(const QString& title) const
+{
+    auto vector = std::make_unique<TMyRealVect>(0, 0.0, title, demo.RowNames);
+    vector->SetHeaderColumnWidth(program.vectorHeaderColumn);
+    return vector;
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/demo/DemoState.h"
+#include "app/demo/ProgramVariant.h"
+#include "app/demo/RandomSource.h"
+
+#include <memory>
+
+class DemoView;
+struct FitnessSummary;
+
+// The demonstration of tournament selection, step by step, with no window: it keeps the state
+// the steps share, draws the tournaments, and tells a DemoView what each step shows. Boxes go
+// through the program's dialog boxes.
+class DemoSteps
+{
+public:
+    // The demonstration of `variant`, shown by `view`; the tournaments draw from `random`, by
+    // default a clock-seeded generator.
+    DemoSteps(const ProgramVariant& variant, DemoView& view,
+              std::unique_ptr<RandomSource> random = {});
+
+    const DemoState& state() const { return demo; }
+    const ProgramVariant& variant() const { return program; }
+
+    // The step the cycle stands at: 1 to 6, 7 once the cycle is over, 0 just after a reset.
+    int stepNo() const { return demo.StepNo; }
+    // Runs the step stepNo() names; any other number runs nothing.
+    void runStep();
+    void advance() { ++demo.StepNo; }
+    // Back to the start of the cycle: the window as at start but for its description.
+    void reset();
+
+    // The six steps.
+    void showInputPopulation();
+    void showPopulationFitness();
+    void sortPopulation();
+    void runTournaments();
+    void showMatingPool();
+    void showMatingPoolFitness();
+
+private:
+    // The fitness of every row of the population, its extremes and mean, in the upper chart.
+    void computePopulationFitness();
+    // Scores every row of `individuals` into FitnessVect, numbers them in IndexVect, and shows
+    // them as bars in chart `chart` under `caption` and the mean.
+    FitnessSummary chartFitness(const TMyRealMat& individuals, int chart, const QString& caption);
+    void showFirstTournament(int firstContestant);
+    void relabelRows(int count, const QString& suffix);
+    std::unique_ptr<TMyRealVect> labelledVector(const QString& title) const;
+
+    // Both fitness charts score with the sum X1 + X2 and draw the same bars.
+    static constexpr int FitnessFunction = 5;
+    static constexpr int BarDepth = 20;
+    static constexpr int BarAngle = 30;
+    static constexpr double BarFactor = 1.0;
+
+    const ProgramVariant& program;
+    DemoView& view;
+    std::unique_ptr<RandomSource> random;
+    DemoState demo;
+};
