@@ -52,7 +52,7 @@ template <typename Widget> bool isA(const QString& className)
 
 QAccessibleInterface* brindelWidget(const QString& className, QObject* object)
 {
-    if (QAccessibleInterface* chart = TRChartAccessibleFactory(className, object))
+    if (QAccessibleInterface* chart = TRChartAccessible::create(className, object))
         return chart;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
@@ -66,7 +66,7 @@ QAccessibleInterface* brindelWidget(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallAccessibleWidgets()
+void installAccessibleWidgets()
 {
     static const bool installed = [] {
         QAccessible::installFactory(brindelWidget);

@@ -11,19 +11,19 @@
 #include <QApplication>
 #include <QIcon>
 
-void PrepareApplication()
+void prepareApplication()
 {
-    InstallFontSubstitutes();
-    InstallAccessibleWidgets();
+    installFontSubstitutes();
+    installAccessibleWidgets();
     static QtDialogBoxes qtBoxes;
     installDialogBoxes(qtBoxes);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
 }
 
-int RunBrindel(int argc, char* argv[], const ProgramVariant& variant)
+int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
 {
     QApplication application(argc, argv);
-    PrepareApplication();
+    prepareApplication();
     TfrmTable frmTable(variant);
     frmTable.show();
     return application.exec();

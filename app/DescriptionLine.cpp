@@ -10,7 +10,7 @@ DescriptionLine::DescriptionLine(const QString& text, QWidget* parent)
 {
 }
 
-void DescriptionLine::Describe(const QString& text)
+void DescriptionLine::describe(const QString& text)
 {
     setText(text);
     // A notification is spoken when it shows; the line shows its new text as a new one would.

@@ -16,5 +16,5 @@ public:
     DescriptionLine(const QString& text, QWidget* parent);
 
     // Shows `text` and has a screen reader speak it.
-    void Describe(const QString& text);
+    void describe(const QString& text);
 };

@@ -19,7 +19,7 @@ public:
     TNTabEd& operator*();
     TNTabEd* operator->() { return &**this; }
     // The table if it has been made, else null.
-    TNTabEd* IfMade() const { return table; }
+    TNTabEd* existingTable() const { return table; }
 
 private:
     QWidget* const panel;

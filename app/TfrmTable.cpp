@@ -31,7 +31,7 @@ constexpr QRect buttonPlace{427, 9, 145, 25};
 QWidget* designedWindow(QWidget* window)
 {
     window->setObjectName(QStringLiteral("frmTable"));
-    window->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    window->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     window->setBackgroundRole(QPalette::Button);
     window->setAutoFillBackground(true);
     window->resize(clientSize);
@@ -94,14 +94,14 @@ void TfrmTable::buildControls()
     lblPopis->setObjectName(QStringLiteral("lblPopis"));
     lblPopis->setAlignment(Qt::AlignCenter);
     lblPopis->setWordWrap(true);
-    QFont descriptionFont = PixelFont(QStringLiteral("Tahoma"), 17, true);
+    QFont descriptionFont = pixelFont(QStringLiteral("Tahoma"), 17, true);
     descriptionFont.setUnderline(true);
     lblPopis->setFont(descriptionFont);
     new FillLayout(pnlPopisLabel, lblPopis);
     pnlPopisLabel->setFixedHeight(descriptionHeight);
 
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+    Button3->setFont(pixelFont(QStringLiteral("Tahoma"), 13, true));
     Button3->setGeometry(buttonPlace);
     // The whole demonstration runs from the keyboard: Enter or Space presses the button.
     Button3->setDefault(true);
@@ -164,7 +164,7 @@ TfrmRChart* TfrmTable::chartWindow(int number) const
 // button through the window's tables to the charts' tables, as if all were made at start.
 void TfrmTable::keepTabOrder()
 {
-    QList<QWidget*> chain{Button3, NTabEdTabulka1.IfMade(), NTabEdTabulka2.IfMade()};
+    QList<QWidget*> chain{Button3, NTabEdTabulka1.existingTable(), NTabEdTabulka2.existingTable()};
     for (const TfrmRChart* chart : {ChartWin1, ChartWin2})
         chain.append(chart->findChild<TNTabEd*>(QStringLiteral("NTabEd1")));
     chain.removeAll(nullptr);
@@ -174,7 +174,7 @@ void TfrmTable::keepTabOrder()
 
 void TfrmTable::describe(const QString& text)
 {
-    lblPopis->Describe(text);
+    lblPopis->describe(text);
     // The button keeps the focus from step to step: coming back to it, a screen reader reads
     // the step it has done, even while one of the step's boxes is open.
     Button3->setAccessibleDescription(text);
@@ -198,15 +198,15 @@ void TfrmTable::displayChart(int number, int BarDepth, int BarAngle, double Fact
 {
     TfrmRChart* chart = chartWindow(number);
     chart->DisplayChart(BarDepth, BarAngle, Factor, XVect, YVect);
-    chart->DockInto(number == 1 ? Chart1 : Chart2);
+    chart->dockInto(number == 1 ? Chart1 : Chart2);
 }
 
 void TfrmTable::setChartCaption(int number, const QString& caption)
 {
-    chartWindow(number)->SetCaption(caption);
+    chartWindow(number)->setCaption(caption);
 }
 
 void TfrmTable::redrawChart(int number)
 {
-    chartWindow(number)->RedrawChart();
+    chartWindow(number)->redrawChart();
 }

@@ -29,7 +29,7 @@ public:
                        QWidget* parent = nullptr);
     ~TfrmTable() override;
 
-    const DemoState& State() const { return steps.state(); }
+    const DemoState& state() const { return steps.state(); }
     // Chart window 1 (upper) or 2 (lower).
     TfrmRChart* chartWindow(int number) const;
 

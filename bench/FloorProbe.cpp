@@ -18,18 +18,18 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     QWidget window;
-    window.setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    window.setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     window.setBackgroundRole(QPalette::Button);
     window.setAutoFillBackground(true);
     window.resize(951, 580);
     auto* layout = new QVBoxLayout(&window);
     auto* caption = new QLabel(QStringLiteral("Turnajová selekce - stiskni tlačítko přehrát."));
-    caption->setFont(PixelFont(QStringLiteral("Tahoma"), 17, true));
+    caption->setFont(pixelFont(QStringLiteral("Tahoma"), 17, true));
     layout->addWidget(caption, 1, Qt::AlignTop | Qt::AlignHCenter);
     auto* button = new QPushButton(QStringLiteral("Přehrát"));
-    button->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+    button->setFont(pixelFont(QStringLiteral("Tahoma"), 13, true));
     layout->addWidget(button, 0, Qt::AlignHCenter);
     FirstPaintQuit quitWhenPainted(window);
     window.show();

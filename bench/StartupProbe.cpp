@@ -14,7 +14,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    PrepareApplication();
+    prepareApplication();
     const bool withReplacement = QApplication::arguments().value(1) == QLatin1String("r");
     TfrmTable frmTable(withReplacement ? TournamentSelect_r() : TournamentSelect_w());
     FirstPaintQuit quitWhenPainted(frmTable);

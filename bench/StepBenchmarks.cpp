@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     // The steps paint as they would on a screen, under the offscreen platform plugin.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    PrepareApplication();
+    prepareApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

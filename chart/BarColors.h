@@ -22,7 +22,7 @@ inline constexpr std::array<QRgb, 11> BarColors{
     qRgb(255, 0, 0),     // red
 };
 
-inline QColor BarColor(int bar)
+inline QColor barColor(int bar)
 {
     return QColor(BarColors[std::size_t((bar - 1) % int(BarColors.size()))]);
 }

@@ -30,7 +30,7 @@ void designWindow(QWidget* window)
 {
     window->setObjectName(QStringLiteral("frmRChart"));
     window->setWindowTitle(QStringLiteral("Graf"));
-    window->setFont(PixelFont(QStringLiteral("Arial"), 13));
+    window->setFont(pixelFont(QStringLiteral("Arial"), 13));
     window->setBackgroundRole(QPalette::Button);
     window->setAutoFillBackground(true);
     window->setMouseTracking(true);
@@ -110,7 +110,7 @@ void TfrmRChart::buildControls()
     pnlLabel->setFixedHeight(captionHeight);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(PixelFont(QStringLiteral("Arial"), 15, true));
+    Label1->setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
@@ -149,23 +149,23 @@ void TfrmRChart::DisplayChart(int BarDepth, int BarAngle, double Factor, const T
     const Extent x = extentOf(XVect);
     const Extent y = extentOf(YVect);
     YVect.TNTabEdView(*NTabEd1);
-    ExportChart->ClearItems();
-    ExportChart->SetXRange(x.low - 5, x.high + 5);
-    ExportChart->SetXTitle(XVect.GetTitle());
-    ExportChart->SetYRange(y.low - 5, y.high + 5);
-    ExportChart->SetYTitle(YVect.GetTitle());
-    ExportChart->SetOutlineColor(Qt::black);
+    ExportChart->clearItems();
+    ExportChart->setXRange(x.low - 5, x.high + 5);
+    ExportChart->setXTitle(XVect.GetTitle());
+    ExportChart->setYRange(y.low - 5, y.high + 5);
+    ExportChart->setYTitle(YVect.GetTitle());
+    ExportChart->setOutlineColor(Qt::black);
     // An empty YVect says so once more here and gives no bars.
     const int bars = YVect.GetListLength();
     for (int k = 1; k <= bars; ++k) {
-        ExportChart->SetFillColor(BarColor(k));
-        ExportChart->AddBar(k - 0.4, 0.0, k + 0.4, Factor * YVect.GetListItem(k), BarDepth,
+        ExportChart->setFillColor(barColor(k));
+        ExportChart->addBar(k - 0.4, 0.0, k + 0.4, Factor * YVect.GetListItem(k), BarDepth,
                             BarAngle);
     }
-    ExportChart->Redraw();
+    ExportChart->redraw();
 }
 
-void TfrmRChart::DockInto(QWidget* host)
+void TfrmRChart::dockInto(QWidget* host)
 {
     if (parentWidget() != host || isWindow())
         setParent(host, Qt::Widget);
@@ -174,7 +174,7 @@ void TfrmRChart::DockInto(QWidget* host)
     show();
 }
 
-void TfrmRChart::SetCaption(const QString& caption)
+void TfrmRChart::setCaption(const QString& caption)
 {
     ensureControls();
     Label1->setText(caption);
@@ -182,10 +182,10 @@ void TfrmRChart::SetCaption(const QString& caption)
     ExportChart->setAccessibleName(caption);
 }
 
-void TfrmRChart::RedrawChart()
+void TfrmRChart::redrawChart()
 {
     ensureControls();
-    ExportChart->Redraw();
+    ExportChart->redraw();
 }
 
 void TfrmRChart::mouseMoveEvent(QMouseEvent* event)

@@ -34,11 +34,11 @@ public:
     // Places the window borderless into host, filling it, and shows it. Docking it again into
     // the same host changes nothing. In a small host the table keeps its place at the bottom
     // and the chart above it is clipped rather than squeezed.
-    void DockInto(QWidget* host);
+    void dockInto(QWidget* host);
 
     // The caption line above the chart.
-    void SetCaption(const QString& caption);
-    void RedrawChart();
+    void setCaption(const QString& caption);
+    void redrawChart();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

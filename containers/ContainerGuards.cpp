@@ -6,7 +6,7 @@
 #include "containers/DialogBoxes.h"
 #include "containers/TDialogWindowUnit.h"
 
-bool RefuseWhenEmpty(bool empty, const QString& message, const QString& operationName)
+bool refuseWhenEmpty(bool empty, const QString& message, const QString& operationName)
 {
     if (!empty)
         return false;
@@ -14,7 +14,7 @@ bool RefuseWhenEmpty(bool empty, const QString& message, const QString& operatio
     return true;
 }
 
-void AskForIndexWithin(int& index, int count, const QString& indexed)
+void askForIndexWithin(int& index, int count, const QString& indexed)
 {
     const auto askIndex = [&] {
         return AskInteger(QStringLiteral("Index ") + indexed,

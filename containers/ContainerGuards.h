@@ -10,9 +10,9 @@
 
 // On an empty container shows `message`, the operation's name put in for %1, and answers
 // true, so that the operation stops; otherwise shows nothing and answers false.
-bool RefuseWhenEmpty(bool empty, const QString& message, const QString& operationName);
+bool refuseWhenEmpty(bool empty, const QString& message, const QString& operationName);
 
 // Replaces an index outside 1 … count by one the user gives, after saying which end it
 // passed. `indexed` names what the index counts, as the messages and the prompt word it:
 // "prvku vektoru", "řádku matice".
-void AskForIndexWithin(int& index, int count, const QString& indexed);
+void askForIndexWithin(int& index, int count, const QString& indexed);

@@ -80,7 +80,7 @@ int AskInteger(const QString& Caption, const QString& Prompt, int Default, int M
         bool accepted = false;
         QString text = dialogBoxes().askText(Caption, prompt, QString::number(Default));
         NormalizeDecimalSeparators(text);
-        const IntegerConversion conversion = ConvertToInteger(text);
+        const IntegerConversion conversion = convertToInteger(text);
         int number = conversion.value;
         if (conversion.ok) {
             accepted = inRange(number);
@@ -106,10 +106,10 @@ int AutoCorrectInteger(const QString& text)
 {
     QString normalized = text;
     NormalizeDecimalSeparators(normalized);
-    return ConvertToInteger(normalized).value;
+    return convertToInteger(normalized).value;
 }
 
-IntegerConversion ConvertToInteger(const QString& text)
+IntegerConversion convertToInteger(const QString& text)
 {
     QStringView rest(text);
     while (rest.startsWith(u' '))

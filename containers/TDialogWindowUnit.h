@@ -28,4 +28,4 @@ struct IntegerConversion
     bool ok = false;
     int value = 0;
 };
-IntegerConversion ConvertToInteger(const QString& text);
+IntegerConversion convertToInteger(const QString& text);

@@ -36,8 +36,8 @@ TMyRealMat::TMyRealMat(int columns, int rows, double initialValue, const QString
     if (columns == 0 && rows == 0) {
         empty = true;
     } else {
-        storage.Resize(columns, rows);
-        storage.Fill(initialValue);
+        storage.resize(columns, rows);
+        storage.fill(initialValue);
     }
     SetTitle(title);
     SetNames(labels);
@@ -75,7 +75,7 @@ void TMyRealMat::AddListItem(const TMyRealVect& row)
     }
     const int values = row.GetListLength();
     if (empty) {
-        storage.Resize(values, 1);
+        storage.resize(values, 1);
         for (int column = 1; column <= values; ++column)
             storage.SetElement(column, 1, row.GetListItem(column));
         empty = false;
@@ -83,7 +83,7 @@ void TMyRealMat::AddListItem(const TMyRealVect& row)
     }
     CheckRowLength(row);
     const int newRow = storage.NrOfRows() + 1;
-    storage.Resize(storage.NrOfColumns(), newRow);
+    storage.resize(storage.NrOfColumns(), newRow);
     const int copied = std::min(storage.NrOfColumns(), values);
     for (int column = 1; column <= copied; ++column)
         storage.SetElement(column, newRow, row.GetListItem(column));
@@ -98,7 +98,7 @@ void TMyRealMat::DeleteListItem(int row)
         Clear();
         return;
     }
-    storage.DeleteRow(row);
+    storage.deleteRow(row);
 }
 
 std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
@@ -119,7 +119,7 @@ std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
     for (int row = 1; row <= storage.NrOfRows(); ++row)
         keys[std::size_t(row - 1)] = key.GetListItem(row);
     auto sorted = Copy();
-    sorted->storage.SortRowsBy(std::move(keys));
+    sorted->storage.sortRowsBy(std::move(keys));
     return sorted;
 }
 
@@ -141,8 +141,8 @@ std::unique_ptr<TMyRealMat> TMyRealMat::Copy() const
 
 void TMyRealMat::Clear()
 {
-    storage.Resize(1, 1);
-    storage.Fill(0.0);
+    storage.resize(1, 1);
+    storage.fill(0.0);
     empty = true;
 }
 
@@ -167,7 +167,7 @@ std::unique_ptr<TMyRealVect> TMyRealMat::GetListItem(int row) const
     CheckIndex(row);
     auto vector = std::make_unique<TMyRealVect>(0, 0.0, QStringLiteral("VectPom"), labels);
     for (int column = 1; column <= storage.NrOfColumns(); ++column)
-        vector->AddListItem(storage.GetElement(column, row));
+        vector->AddListItem(storage.element(column, row));
     return vector;
 }
 
@@ -176,39 +176,39 @@ void TMyRealMat::TNTabEdView(NumericTable& table) const
     if (EmptyGuard(QStringLiteral("TNTabEdView")))
         return;
     table.Clear();
-    table.BeginUpdate();
+    table.beginUpdate();
     const int rows = GetListLength();
     const int columns = GetNrOfColumns();
     // Columns first: a table left wide by a vector would otherwise pass through a size of its
     // many columns by the matrix's many rows.
-    table.SetNrOfColumns(columns);
-    table.SetNrOfRows(rows);
-    table.SetAttribRowVisible(false);
-    table.SetAttribColVisible(false);
+    table.setNrOfColumns(columns);
+    table.setNrOfRows(rows);
+    table.setAttribRowVisible(false);
+    table.setAttribColVisible(false);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= columns; ++column) {
-            table.SetRowName(row, QString::number(row) + QStringLiteral(". ") + title);
+            table.setRowName(row, QString::number(row) + QStringLiteral(". ") + title);
             if (labels->GetListLength() == columns && !labels->IsEmpty()) {
                 QString label;
                 labels->GetListItem(column, label);
-                table.SetColName(column, label);
+                table.setColName(column, label);
             }
-            table.SetElem(column, row, storage.GetElement(column, row));
+            table.setElem(column, row, storage.element(column, row));
         }
     }
-    table.SetHeaderColumnWidth(7 * CharacterCount(title) + 5);
-    table.EndUpdate();
-    table.Refresh();
+    table.setHeaderColumnWidth(7 * characterCount(title) + 5);
+    table.endUpdate();
+    table.refresh();
 }
 
 void TMyRealMat::CheckIndex(int& row) const
 {
-    AskForIndexWithin(row, storage.NrOfRows(), QStringLiteral("řádku matice"));
+    askForIndexWithin(row, storage.NrOfRows(), QStringLiteral("řádku matice"));
 }
 
 bool TMyRealMat::EmptyGuard(const QString& operationName) const
 {
-    return RefuseWhenEmpty(empty,
+    return refuseWhenEmpty(empty,
                            QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! "
                                           "Naplňte prosím nejprve tuto matici."),
                            operationName);

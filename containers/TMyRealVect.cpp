@@ -13,13 +13,13 @@
 TMyRealVect::TMyRealVect(int count, double initialValue, const QString& title, StringVectPtr labels)
 {
     if (count < 0)
-        count = AskElementCountInsteadOfNegative();
+        count = askElementCountInsteadOfNegative();
     // An answer of 0 to the prompt above means no elements, the same as a count of 0.
     if (count == 0) {
         empty = true;
     } else {
-        storage.Resize(count);
-        storage.Fill(initialValue);
+        storage.resize(count);
+        storage.fill(initialValue);
     }
     SetTitle(title);
     SetNames(std::move(labels));
@@ -38,10 +38,10 @@ void TMyRealVect::DeleteListRange(int index, int count)
     CheckIndex(index);
     count = count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
                                                      : std::abs(count);
-    const int n = storage.Count();
+    const int n = storage.count();
     const int rest = n - index + 1;
     if (count > rest)
-        count = AskTakenElementCount(
+        count = askTakenElementCount(
             QStringLiteral(
                 "Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!"),
             rest);
@@ -50,8 +50,8 @@ void TMyRealVect::DeleteListRange(int index, int count)
         return;
     }
     for (int i = index; i <= n; ++i)
-        storage.SetElement(i, storage.GetElement(i + count));
-    storage.Resize(n - count);
+        storage.SetElement(i, storage.element(i + count));
+    storage.resize(n - count);
 }
 
 std::unique_ptr<TMyRealVect> TMyRealVect::SortA() const
@@ -65,14 +65,14 @@ std::unique_ptr<TMyRealVect> TMyRealVect::SortA() const
 
 void TMyRealVect::Clear()
 {
-    storage.Zero();
-    storage.Resize(1);
+    storage.zero();
+    storage.resize(1);
     empty = true;
 }
 
 std::unique_ptr<TMyRealVect> TMyRealVect::Copy() const
 {
-    auto copy = std::make_unique<TMyRealVect>(storage.Count(), 0.0, title, labels);
+    auto copy = std::make_unique<TMyRealVect>(storage.count(), 0.0, title, labels);
     copy->headerColumn = headerColumn;
     if (empty) {
         copy->Clear();
@@ -86,7 +86,7 @@ int TMyRealVect::GetListLength() const
 {
     if (EmptyGuard(QStringLiteral("GetListLength")))
         return 0;
-    return storage.Count();
+    return storage.count();
 }
 
 double TMyRealVect::GetListItem(int index) const
@@ -94,7 +94,7 @@ double TMyRealVect::GetListItem(int index) const
     if (EmptyGuard(QStringLiteral("GetListItem")))
         return 0.0;
     CheckIndex(index);
-    return storage.GetElement(index);
+    return storage.element(index);
 }
 
 void TMyRealVect::TNTabEdView(NumericTable& table) const
@@ -102,35 +102,35 @@ void TMyRealVect::TNTabEdView(NumericTable& table) const
     if (EmptyGuard(QStringLiteral("TNTabEdView")))
         return;
     table.Clear();
-    table.BeginUpdate();
+    table.beginUpdate();
     const int n = GetListLength();
-    table.SetNrOfRows(1);
-    table.SetNrOfColumns(n);
-    table.SetAttribRowVisible(false);
-    table.SetAttribColVisible(false);
-    table.SetRowName(1, title);
+    table.setNrOfRows(1);
+    table.setNrOfColumns(n);
+    table.setAttribRowVisible(false);
+    table.setAttribColVisible(false);
+    table.setRowName(1, title);
     for (int i = 1; i <= n; ++i) {
         if (labels->GetListLength() == n && !labels->IsEmpty()) {
             QString label;
             labels->GetListItem(i, label);
-            table.SetColName(i, label);
+            table.setColName(i, label);
         }
-        table.SetElem(i, 1, storage.GetElement(i));
+        table.setElem(i, 1, storage.element(i));
     }
-    table.SetHeaderColumnWidth(headerColumn.perCharacter * CharacterCount(title) +
+    table.setHeaderColumnWidth(headerColumn.perCharacter * characterCount(title) +
                                headerColumn.extra);
-    table.EndUpdate();
-    table.Refresh();
+    table.endUpdate();
+    table.refresh();
 }
 
 void TMyRealVect::CheckIndex(int& index) const
 {
-    CheckElementIndex(index, storage.Count());
+    checkElementIndex(index, storage.count());
 }
 
 bool TMyRealVect::EmptyGuard(const QString& operationName) const
 {
-    return RefuseWhenEmpty(empty,
+    return refuseWhenEmpty(empty,
                            QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
                                           "čísel! Naplňte prosím nejprve tento seznam."),
                            operationName);

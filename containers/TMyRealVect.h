@@ -29,7 +29,7 @@ public:
             empty = false;
             storage.SetElement(1, value);
         } else {
-            storage.Append(value);
+            storage.append(value);
         }
     }
     // Removes count elements beginning at index (a negative count counts the same).
@@ -58,8 +58,8 @@ public:
         int perCharacter = 7;
         int extra = 0;
     };
-    void SetHeaderColumnWidth(HeaderColumnWidth width) { headerColumn = width; }
-    HeaderColumnWidth GetHeaderColumnWidth() const { return headerColumn; }
+    void setHeaderColumnWidth(HeaderColumnWidth width) { headerColumn = width; }
+    HeaderColumnWidth headerColumnWidth() const { return headerColumn; }
 
     void CheckIndex(int& index) const;
     // Shows the message for an operation that an empty vector refuses; true when it did.

@@ -10,7 +10,7 @@
 namespace {
 QString fitted(const QString& text)
 {
-    return FirstCharacters(text, TMyStringVect::MaxTextLength);
+    return firstCharacters(text, TMyStringVect::MaxTextLength);
 }
 } // namespace
 
@@ -18,13 +18,13 @@ TMyStringVect::TMyStringVect(int count, const QString& initialText, const QStrin
                              const QString& description)
 {
     if (count < 0)
-        count = AskElementCountInsteadOfNegative();
+        count = askElementCountInsteadOfNegative();
     // An answer of 0 to the prompt above means no elements, the same as a count of 0.
     if (count == 0) {
         empty = true;
     } else {
-        storage.Resize(count);
-        storage.Fill(fitted(initialText));
+        storage.resize(count);
+        storage.fill(fitted(initialText));
     }
     SetTitle(title);
     SetDescription(description);
@@ -35,9 +35,9 @@ void TMyStringVect::AddListItem(const QString& text)
     if (empty) {
         empty = false;
     } else {
-        storage.Resize(storage.Count() + 1);
+        storage.resize(storage.count() + 1);
     }
-    storage.Set(storage.Count(), fitted(text));
+    storage.set(storage.count(), fitted(text));
 }
 
 void TMyStringVect::SubList(int index, int count)
@@ -45,28 +45,28 @@ void TMyStringVect::SubList(int index, int count)
     if (EmptyGuard(QStringLiteral("SubList")))
         return;
     CheckIndex(index);
-    const int rest = storage.Count() - index + 1;
+    const int rest = storage.count() - index + 1;
     if (count > rest)
-        count = AskTakenElementCount(QStringLiteral("Chcete vytvořit seznam z více prvků, než "
+        count = askTakenElementCount(QStringLiteral("Chcete vytvořit seznam z více prvků, než "
                                                     "vektor obsahuje (tj. od indexu do konce)!"),
                                      rest);
     if (count < 1)
         return;
     for (int i = index; i <= index + count - 1; ++i)
-        storage.Set(i - index + 1, storage.Get(i));
-    storage.Resize(count);
+        storage.set(i - index + 1, storage.get(i));
+    storage.resize(count);
 }
 
 void TMyStringVect::Clear()
 {
-    storage.ClearAll();
-    storage.Resize(1);
+    storage.clearAll();
+    storage.resize(1);
     empty = true;
 }
 
 std::unique_ptr<TMyStringVect> TMyStringVect::Copy() const
 {
-    auto copy = std::make_unique<TMyStringVect>(storage.Count(), QString(), title, description);
+    auto copy = std::make_unique<TMyStringVect>(storage.count(), QString(), title, description);
     if (empty) {
         copy->Clear();
     } else {
@@ -79,7 +79,7 @@ int TMyStringVect::GetListLength() const
 {
     if (EmptyGuard(QStringLiteral("GetListLength")))
         return 0;
-    return storage.Count();
+    return storage.count();
 }
 
 void TMyStringVect::GetListItem(int index, QString& text) const
@@ -87,17 +87,17 @@ void TMyStringVect::GetListItem(int index, QString& text) const
     if (EmptyGuard(QStringLiteral("GetListItem")))
         return;
     CheckIndex(index);
-    text = storage.Get(index);
+    text = storage.get(index);
 }
 
 void TMyStringVect::CheckIndex(int& index) const
 {
-    CheckElementIndex(index, storage.Count());
+    checkElementIndex(index, storage.count());
 }
 
 bool TMyStringVect::EmptyGuard(const QString& operationName) const
 {
-    return RefuseWhenEmpty(empty,
+    return refuseWhenEmpty(empty,
                            QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
                                           "Naplňte prosím nejprve tento seznam."),
                            operationName);

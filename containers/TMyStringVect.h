@@ -35,7 +35,7 @@ public:
     void SetTitle(const QString& newTitle) { title = newTitle; }
     QString GetTitle() const { return title; }
     void SetDescription(const QString& newDescription) { description = newDescription; }
-    QString GetDescription() const { return description; }
+    QString getDescription() const { return description; }
 
     void CheckIndex(int& index) const;
     // Shows the message for an operation that an empty list refuses; true when it did.

@@ -7,7 +7,7 @@
 #include "containers/DialogBoxes.h"
 #include "containers/TDialogWindowUnit.h"
 
-int AskElementCountInsteadOfNegative()
+int askElementCountInsteadOfNegative()
 {
     dialogBoxes().showMessage(
         QStringLiteral("Počet prvků ve vektoru který chcete vytvořit, musí být nezáporné číslo!"));
@@ -15,14 +15,14 @@ int AskElementCountInsteadOfNegative()
                       QStringLiteral("Zadejte počet prvků vektoru"), 1, 0, 2000);
 }
 
-int AskTakenElementCount(const QString& tooMany, int rest)
+int askTakenElementCount(const QString& tooMany, int rest)
 {
     dialogBoxes().showMessage(tooMany);
     return AskInteger(QStringLiteral("Počet vyjmutých prvků vektoru"),
                       QStringLiteral("Zadejte počet vyjmutých prvků vektoru"), 1, 1, rest);
 }
 
-void CheckElementIndex(int& index, int count)
+void checkElementIndex(int& index, int count)
 {
-    AskForIndexWithin(index, count, QStringLiteral("prvku vektoru"));
+    askForIndexWithin(index, count, QStringLiteral("prvku vektoru"));
 }

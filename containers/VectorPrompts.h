@@ -8,10 +8,10 @@
 // The reports and prompts that the string vector and the real vector share word for word.
 
 // Reports a negative element count at creation and asks for one from 0 to 2000.
-int AskElementCountInsteadOfNegative();
+int askElementCountInsteadOfNegative();
 
 // Reports `tooMany` and asks for a count of elements from 1 to rest.
-int AskTakenElementCount(const QString& tooMany, int rest);
+int askTakenElementCount(const QString& tooMany, int rest);
 
 // Replaces an index outside 1 … count by one the user gives.
-void CheckElementIndex(int& index, int count);
+void checkElementIndex(int& index, int count);

@@ -35,15 +35,15 @@ inline ChartView viewOf(const TfrmRChart& window)
         return {};
     const TRChart& chart = *control<TRChart>(window, "ExportChart");
     ChartView view{control<QLabel>(window, "Label1")->text(),
-                   chart.XLow(),
-                   chart.XHigh(),
-                   chart.YLow(),
-                   chart.YHigh(),
-                   chart.XTitle(),
-                   chart.YTitle(),
+                   chart.xLow(),
+                   chart.xHigh(),
+                   chart.yLow(),
+                   chart.yHigh(),
+                   chart.xTitle(),
+                   chart.yTitle(),
                    {},
                    viewOf(*control<TNTabEd>(window, "NTabEd1"))};
-    for (const TRChartBarItem& bar : chart.Items())
+    for (const TRChartBarItem& bar : chart.items())
         view.heights.append(bar.y2);
     return view;
 }

@@ -143,12 +143,12 @@ private slots:
 void TestAccessibility::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    TurnOnAccessibility();
+    turnOnAccessibility();
 }
 
 void TestAccessibility::everyStepReadsAsTheWindowShows()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     form.show();
@@ -168,7 +168,7 @@ void TestAccessibility::everyStepReadsAsTheWindowShows()
 
 void TestAccessibility::populationChartReadsInCzech()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     form.Button3Click();
     form.Button3Click();
 
@@ -187,7 +187,7 @@ void TestAccessibility::populationChartReadsInCzech()
 
 void TestAccessibility::everyStepIsAnnounced()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     const QLabel* description = control<QLabel>(form, "lblPopis");
@@ -221,7 +221,7 @@ void TestAccessibility::everyStepIsAnnounced()
 // box belongs to.
 void TestAccessibility::boxesFindTheButtonDescribingTheirStep()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
     const QLabel* description = control<QLabel>(form, "lblPopis");
     const QPushButton* button = control<QPushButton>(form, "Button3");
     struct DescriptionAtEveryBox : AnsweringDialogBoxes
@@ -243,7 +243,7 @@ void TestAccessibility::boxesFindTheButtonDescribingTheirStep()
         form.Button3Click();
     QStringList expected{"Indexy soupeřů;(algoritmus - řádek 6 a 7)",
                          "Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"};
-    if (TestedWithoutReplacement())
+    if (testedWithoutReplacement())
         expected.append("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)");
     QCOMPARE(described, expected);
 }
@@ -252,7 +252,7 @@ void TestAccessibility::boxesFindTheButtonDescribingTheirStep()
 // the panels and docked chart windows inside it as panes, not as windows of their own.
 void TestAccessibility::windowsAndPanelsReadAsContainers()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(7)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     form.show();

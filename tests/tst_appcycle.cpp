@@ -100,16 +100,16 @@ void TestAppCycle::initTestCase()
 
 void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
 {
-    TfrmTable form(TestedProgram(), std::make_unique<ScriptedRandom>(std::initializer_list<int>{}));
+    TfrmTable form(testedProgram(), std::make_unique<ScriptedRandom>(std::initializer_list<int>{}));
     const WindowView view = viewOf(form);
     QCOMPARE(form.windowTitle(),
-             TestedWithoutReplacement()
+             testedWithoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - bez substituce - Turnajová "
                            "selekce")
                  : QString("Algoritmus selekce - TournamentSelect_r - se substitucí - Turnajová "
                            "selekce"));
     QCOMPARE(view.description,
-             TestedWithoutReplacement()
+             testedWithoutReplacement()
                  ? QString("Algoritmus selekce - TournamentSelect_w - Turnajová selekce  - bez "
                            "substituce - stiskni tlačítko přehrát.")
                  : QString("Algoritmus selekce - TournamentSelect_r - Turnajová selekce  - se "
@@ -117,10 +117,10 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
     QCOMPARE(view.caption, QString("Přehrát"));
     QVERIFY(!view.tableArea);
     QVERIFY(!view.chartArea);
-    QCOMPARE(form.State().StepNo, 1);
-    QCOMPARE(form.State().m, 8);
-    QCOMPARE(form.State().mMp, 4);
-    QCOMPARE(form.State().k, 4);
+    QCOMPARE(form.state().StepNo, 1);
+    QCOMPARE(form.state().m, 8);
+    QCOMPARE(form.state().mMp, 4);
+    QCOMPARE(form.state().k, 4);
     QVERIFY(form.chartWindow(1)->isHidden());
     QVERIFY(form.chartWindow(2)->isHidden());
     QCOMPARE(form.size(), QSize(951, 580));
@@ -130,9 +130,9 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
 // with the same draws on a recording, tell the same description, areas, tables and charts.
 void TestAppCycle::windowShowsWhatTheStepsTellIt()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
+    TfrmTable form{testedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
     RecordingView told;
-    DemoSteps steps(TestedProgram(), told, std::make_unique<ScriptedRandom>(twoCyclesOfDraws));
+    DemoSteps steps(testedProgram(), told, std::make_unique<ScriptedRandom>(twoCyclesOfDraws));
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -158,7 +158,7 @@ void TestAppCycle::windowShowsWhatTheStepsTellIt()
         QCOMPARE(shown.table2View, told.tableView(2));
         QCOMPARE(filled(shown.chart1View), filled(told.chart(1)));
         QCOMPARE(filled(shown.chart2View), filled(told.chart(2)));
-        QCOMPARE(form.State().StepNo, steps.stepNo());
+        QCOMPARE(form.state().StepNo, steps.stepNo());
     }
 }
 
@@ -166,7 +166,7 @@ void TestAppCycle::windowShowsWhatTheStepsTellIt()
 // of the step, and table 2 in sight with what the box speaks of.
 void TestAppCycle::boxesOpenOverTheirStep()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
+    TfrmTable form{testedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
     ScriptedDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 3; ++press)
@@ -186,7 +186,7 @@ void TestAppCycle::boxesOpenOverTheirStep()
     boxes.expectMessage(
         "V tabulce 2 jsou zobrazeny vítězové všech turnajů.",
         lookAt("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)", "Vítězové"));
-    if (TestedWithoutReplacement())
+    if (testedWithoutReplacement())
         boxes.expectMessage(
             "Nenechte se mýlit tím, že se indexy jedinců mohou opakovat. Při první iteraci\r\n"
             "byl odstraněn 1. jedinec z populace XPop o 8 jedincích, v další iteraci \r\n"
@@ -199,7 +199,7 @@ void TestAppCycle::boxesOpenOverTheirStep()
 
 void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Button3Click(); // tables shown, table 2 and the charts hidden
@@ -248,7 +248,7 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
 
 void TestAppCycle::splitterBesideHiddenAreasDoesNothing()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* splitter = control<BorderSplitter>(form, "Splitter3");
@@ -279,7 +279,7 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
     QFETCH(QSize, windowSize);
     QFETCH(int, splitter2Drag);
 
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     showEveryArea(form);
     form.resize(windowSize);
     dragBar(control<BorderSplitter>(form, "Splitter2"), QPoint(100, 1), QPoint(0, splitter2Drag));
@@ -328,7 +328,7 @@ void TestAppCycle::dragsNeverRaiseTheWindowsMinimum()
     QFETCH(QPoint, drag);
     QFETCH(QString, resizedArea);
 
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     showEveryArea(form);
     const QSize smallest = form.minimumSize();
     auto* area = control<TPanel>(form, qPrintable(resizedArea));
@@ -348,7 +348,7 @@ void TestAppCycle::dragsNeverRaiseTheWindowsMinimum()
 // whole.
 void TestAppCycle::smallestWindowShowsTheWholeButton()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(1, 1);

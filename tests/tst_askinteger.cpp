@@ -130,7 +130,7 @@ void TestAskInteger::convertToInteger()
     QFETCH(bool, ok);
     QFETCH(int, value);
 
-    const IntegerConversion conversion = ConvertToInteger(text);
+    const IntegerConversion conversion = ::convertToInteger(text);
     QCOMPARE(conversion.ok, ok);
     QCOMPARE(conversion.value, value);
 }

@@ -62,7 +62,7 @@ QString describe(const TRChartBarItem& bar)
 QStringList barsOf(const TRChart& chart)
 {
     QStringList bars;
-    for (const TRChartBarItem& bar : chart.Items())
+    for (const TRChartBarItem& bar : chart.items())
         bars.append(describe(bar));
     return bars;
 }
@@ -81,9 +81,9 @@ QStringList expectedBars(const QList<double>& tops, const QList<QColor>& fills, 
 // The table's one row: its title, then "<column title>=<cell text>" per column.
 QStringList tableRow(const TNTabEd& table)
 {
-    QStringList row{table.RowName(1)};
+    QStringList row{table.rowName(1)};
     for (int column = 1; column <= table.NrOfColumns(); ++column)
-        row.append(table.ColName(column) + '=' + table.CellText(column, 1));
+        row.append(table.colName(column) + '=' + table.cellText(column, 1));
     return row;
 }
 
@@ -96,7 +96,7 @@ QStringList stepTwoTableRow()
 
 QList<double> ranges(const TRChart& chart)
 {
-    return {chart.XLow(), chart.XHigh(), chart.YLow(), chart.YHigh()};
+    return {chart.xLow(), chart.xHigh(), chart.yLow(), chart.yHigh()};
 }
 
 QRect geometryIn(const QWidget& window, const QWidget* control)
@@ -206,8 +206,8 @@ void TestChartWindow::stepTwoFillsChartAndTable()
     const TRChart& chart = *control<TRChart>(window, "ExportChart");
     const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
     QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
-    QCOMPARE(chart.XTitle(), IndexTitle);
-    QCOMPARE(chart.YTitle(), FitnessTitle);
+    QCOMPARE(chart.xTitle(), IndexTitle);
+    QCOMPARE(chart.yTitle(), FitnessTitle);
     QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
     QCOMPARE(table.NrOfRows(), 1);
     QCOMPARE(tableRow(table), stepTwoTableRow());
@@ -284,7 +284,7 @@ void TestChartWindow::displayChart()
     // The table shows the values themselves, whatever the factor.
     QCOMPARE(table.NrOfColumns(), yValues.size());
     for (int k = 1; k <= yValues.size(); ++k)
-        QCOMPARE(table.Elem(k, 1), yValues[k - 1]);
+        QCOMPARE(table.elem(k, 1), yValues[k - 1]);
 }
 
 void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
@@ -309,8 +309,8 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
                         vectorOf(QStringLiteral("Fitness páření"), {4, 6}));
 
     QCOMPARE(ranges(chart), QList<double>({-4, 7, -1, 11}));
-    QCOMPARE(chart.XTitle(), QStringLiteral("Pořadí"));
-    QCOMPARE(chart.YTitle(), QStringLiteral("Fitness páření"));
+    QCOMPARE(chart.xTitle(), QStringLiteral("Pořadí"));
+    QCOMPARE(chart.yTitle(), QStringLiteral("Fitness páření"));
     QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
     QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")),
              QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
@@ -370,8 +370,8 @@ void TestChartWindow::emptyVectors()
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
     const TRChart& chart = *control<TRChart>(window, "ExportChart");
     QCOMPARE(ranges(chart), expectedRanges);
-    QCOMPARE(chart.XTitle(), QStringLiteral("Nový index"));
-    QCOMPARE(chart.YTitle(), QStringLiteral("Nové hodnoty"));
+    QCOMPARE(chart.xTitle(), QStringLiteral("Nový index"));
+    QCOMPARE(chart.yTitle(), QStringLiteral("Nové hodnoty"));
     QCOMPARE(barsOf(chart), expectedBars(tops, {White, Blue}));
     QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")), table);
 }
@@ -399,7 +399,7 @@ void TestChartWindow::dockInto()
     // Owned by the panel, it stays out of sight until a step docks it.
     QVERIFY(!window.isVisible());
 
-    window.DockInto(&host);
+    window.dockInto(&host);
     displayStepTwo(window);
     // However late they are made, the controls take the chart window's fonts.
     const QFont tableFont = control<TNTabEd>(window, "NTabEd1")->font();
@@ -415,7 +415,7 @@ void TestChartWindow::dockInto()
     QCOMPARE(control<TRChart>(window, "ExportChart")->geometry(),
              control<TPanel>(window, "Panel2")->contentsRect());
 
-    window.DockInto(&host);
+    window.dockInto(&host);
     QCOMPARE(host.layout()->count(), 1);
     QCOMPARE(window.parentWidget(), &host);
     QVERIFY(window.isVisible());

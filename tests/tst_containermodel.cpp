@@ -399,7 +399,7 @@ void compareStringVect(const TMyStringVect& list, const StringVectModel& model)
 {
     QCOMPARE(list.IsEmpty(), model.isEmpty());
     QCOMPARE(list.GetTitle(), model.title);
-    QCOMPARE(list.GetDescription(), model.description);
+    QCOMPARE(list.getDescription(), model.description);
     if (list.IsEmpty())
         return;
     QCOMPARE(list.GetListLength(), model.length());
@@ -480,7 +480,7 @@ void compareMatrix(const TMyRealMat& matrix, const MatrixModel& model)
     for (int row = 1; row <= model.length(); ++row) {
         std::vector<double> values;
         for (int column = 1; column <= model.columns; ++column)
-            values.push_back(matrix.GetMatrix().GetElement(column, row));
+            values.push_back(matrix.GetMatrix().element(column, row));
         const std::vector<double>& expected = model.rows[std::size_t(row - 1)];
         if (!sameValues(values, expected))
             QFAIL(qPrintable(QStringLiteral("row %1: %2\n model %3")

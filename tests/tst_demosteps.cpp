@@ -303,7 +303,7 @@ void TestDemoSteps::tournamentsPauseAtTheirBoxes()
     QCOMPARE(demo.steps.state().Opponents->GetListLength(), 3);
     // The winners' table has the program's header column.
     const TMyRealVect::HeaderColumnWidth rule = program(programName).vectorHeaderColumn;
-    QCOMPARE(demo.view.tableContents(2).HeaderColumnWidth(), rule.perCharacter * 8 + rule.extra);
+    QCOMPARE(demo.view.tableContents(2).headerColumnWidth(), rule.perCharacter * 8 + rule.extra);
 }
 
 void TestDemoSteps::everyTournamentWonByTheFirstRow_data()

@@ -111,7 +111,7 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     KeyboardUser user{QKeySequence(boxKey)};
     for (int press = 1; press <= 7; ++press) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(buttonKey));
-        QCOMPARE(window.State().StepNo, press < 7 ? press + 1 : 1);
+        QCOMPARE(window.state().StepNo, press < 7 ? press + 1 : 1);
         QCOMPARE(control<QPushButton>(window, "Button3")->text(),
                  press < 7 ? QStringLiteral("Další krok") : QStringLiteral("Přehrát"));
         // Offscreen, unlike on a desktop, nothing hands the activation back to the window

@@ -52,11 +52,11 @@ void TestMonkey::randomWalk()
                             : defaultActions;
     std::unique_ptr<Monkey> monkey;
     if (replay.isEmpty()) {
-        monkey = std::make_unique<Monkey>(TestedProgram(), given ? seed : defaultSeed, actions);
+        monkey = std::make_unique<Monkey>(testedProgram(), given ? seed : defaultSeed, actions);
     } else {
         const std::optional<MonkeyScript> script = parseScript(QString::fromUtf8(replay));
         QVERIFY2(script, "BRINDEL_MONKEY_REPLAY holds a line that is no action");
-        monkey = std::make_unique<Monkey>(TestedProgram(), *script);
+        monkey = std::make_unique<Monkey>(testedProgram(), *script);
     }
 
     QElapsedTimer clock;
@@ -64,7 +64,7 @@ void TestMonkey::randomWalk()
     monkey->run();
     const double minutes = clock.elapsed() / 60000.0;
     qInfo("Brindel_%s: %lld actions in %d sessions, %.0f actions per minute",
-          qPrintable(TestedProgram().name), qsizetype(monkey->performed.size()), monkey->sessions,
+          qPrintable(testedProgram().name), qsizetype(monkey->performed.size()), monkey->sessions,
           monkey->performed.size() / std::max(minutes, 1e-6));
     // Qt Test cuts long messages short; the whole sequence goes to standard error for a replay.
     if (!monkey->fault.isEmpty())
@@ -96,7 +96,7 @@ void TestMonkey::replays()
 
     const std::optional<MonkeyScript> actions = parseScript(script);
     QVERIFY(actions);
-    Monkey monkey(TestedProgram(), *actions);
+    Monkey monkey(testedProgram(), *actions);
     monkey.run();
     QVERIFY2(monkey.fault.isEmpty(), qPrintable(monkey.fault));
 }

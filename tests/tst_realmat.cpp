@@ -103,12 +103,12 @@ void TestRealMat::emptyMatrixRefusesWithItsMessage()
     matrix.DeleteListItem(1);
     QVERIFY(!matrix.SortA(vectorOf({1})));
     TNTabEdModel table;
-    table.SetNrOfColumns(1);
-    table.SetNrOfRows(1);
-    table.SetColName(1, "před");
+    table.setNrOfColumns(1);
+    table.setNrOfRows(1);
+    table.setColName(1, "před");
     matrix.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 1);
-    QCOMPARE(table.ColName(1), QString("před"));
+    QCOMPARE(table.colName(1), QString("před"));
     QCOMPARE(labelsOf(*matrix.GetNames()), QStringList({"X1", "X2"})); // kept, not fitted
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
@@ -144,7 +144,7 @@ void TestRealMat::createFillsAndFitsTheLabels()
     QCOMPARE(matrix.GetListLength(), 8);
     for (int column = 1; column <= columns; ++column)
         for (int row = 1; row <= 8; ++row)
-            QCOMPARE(matrix.GetMatrix().GetElement(column, row), 1.5);
+            QCOMPARE(matrix.GetMatrix().element(column, row), 1.5);
     QCOMPARE(labelsOf(*matrix.GetNames()), labels);
     QCOMPARE(labelsOf(given), QStringList({"X1", "X2"})); // the matrix fitted its own copy
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
@@ -319,21 +319,21 @@ void TestRealMat::tableViewShowsEveryRow()
     matrixOf(population).TNTabEdView(table);
     QCOMPARE(table.NrOfRows(), 8);
     QCOMPARE(table.NrOfColumns(), 2);
-    QCOMPARE(table.RowName(1), QString("1. jedinec"));
-    QCOMPARE(table.RowName(8), QString("8. jedinec"));
-    QCOMPARE(table.ColName(1), QString("X1"));
-    QCOMPARE(table.ColName(2), QString("X2"));
-    QCOMPARE(table.CellText(1, 2), QString("6.000"));
-    QCOMPARE(table.CellText(2, 8), QString("2.000"));
-    QCOMPARE(table.HeaderColumnWidth(), 54);
+    QCOMPARE(table.rowName(1), QString("1. jedinec"));
+    QCOMPARE(table.rowName(8), QString("8. jedinec"));
+    QCOMPARE(table.colName(1), QString("X1"));
+    QCOMPARE(table.colName(2), QString("X2"));
+    QCOMPARE(table.cellText(1, 2), QString("6.000"));
+    QCOMPARE(table.cellText(2, 8), QString("2.000"));
+    QCOMPARE(table.headerColumnWidth(), 54);
     QVERIFY(!table.AttribRowVisible());
 
     TMyRealMat pool(0, 0, 0.0, "jedinec k páření", varNames());
     pool.AddListItem(vectorOf({2, 2}));
     pool.TNTabEdView(table);
     QCOMPARE(table.NrOfRows(), 1);
-    QCOMPARE(table.RowName(1), QString("1. jedinec k páření"));
-    QCOMPARE(table.HeaderColumnWidth(), 117);
+    QCOMPARE(table.rowName(1), QString("1. jedinec k páření"));
+    QCOMPARE(table.headerColumnWidth(), 117);
 }
 
 QTEST_GUILESS_MAIN(TestRealMat)

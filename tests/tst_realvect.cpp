@@ -236,34 +236,34 @@ void TestRealVect::tableViewShowsOneLabelledRow()
     for (int i = 1; i <= 8; ++i)
         names.append(QString::number(i) + ".jedinec");
     TMyRealVect fitness = vectorOf({10, 14, 10, 5, 12, 4, 8, 7}, labelsOf(names));
-    fitness.SetHeaderColumnWidth(rule);
+    fitness.setHeaderColumnWidth(rule);
 
     TNTabEdModel table;
     fitness.TNTabEdView(table);
     QCOMPARE(table.NrOfRows(), 1);
     QCOMPARE(table.NrOfColumns(), 8);
-    QCOMPARE(table.RowName(1), QString("Hodnoty fitness funkce"));
-    QCOMPARE(table.ColName(1), QString("1.jedinec"));
-    QCOMPARE(table.ColName(8), QString("8.jedinec"));
-    QCOMPARE(table.CellText(2, 1), QString("14.000"));
-    QCOMPARE(table.CellText(8, 1), QString("7.000"));
+    QCOMPARE(table.rowName(1), QString("Hodnoty fitness funkce"));
+    QCOMPARE(table.colName(1), QString("1.jedinec"));
+    QCOMPARE(table.colName(8), QString("8.jedinec"));
+    QCOMPARE(table.cellText(2, 1), QString("14.000"));
+    QCOMPARE(table.cellText(8, 1), QString("7.000"));
     QVERIFY(!table.AttribRowVisible());
     QVERIFY(!table.AttribColVisible());
-    QCOMPARE(table.HeaderColumnWidth(), fitnessHeaderWidth);
+    QCOMPARE(table.headerColumnWidth(), fitnessHeaderWidth);
 
     TMyRealVect winners(0, 0.0, "Vítězové", labelsOf({"1.jedinec"}));
-    winners.SetHeaderColumnWidth(rule);
+    winners.setHeaderColumnWidth(rule);
     winners.AddListItem(2);
     winners.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 1);
-    QCOMPARE(table.ColName(1), QString("1.jedinec"));
-    QCOMPARE(table.HeaderColumnWidth(), winnersHeaderWidth);
+    QCOMPARE(table.colName(1), QString("1.jedinec"));
+    QCOMPARE(table.headerColumnWidth(), winnersHeaderWidth);
 
     // A copy and a sorted copy keep the rule of the vector they were made from.
     fitness.SortA()->TNTabEdView(table);
-    QCOMPARE(table.HeaderColumnWidth(), fitnessHeaderWidth);
+    QCOMPARE(table.headerColumnWidth(), fitnessHeaderWidth);
     winners.Copy()->TNTabEdView(table);
-    QCOMPARE(table.HeaderColumnWidth(), winnersHeaderWidth);
+    QCOMPARE(table.headerColumnWidth(), winnersHeaderWidth);
 }
 
 void TestRealVect::tableViewKeepsDefaultHeadersWhenLabelsDoNotFit()
@@ -272,8 +272,8 @@ void TestRealVect::tableViewKeepsDefaultHeadersWhenLabelsDoNotFit()
     TNTabEdModel table;
     vector.TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 3);
-    QCOMPARE(table.ColName(1), QString("C-1"));
-    QCOMPARE(table.ColName(3), QString("C-3"));
+    QCOMPARE(table.colName(1), QString("C-1"));
+    QCOMPARE(table.colName(3), QString("C-3"));
 }
 
 void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
@@ -286,7 +286,7 @@ void TestRealVect::tableViewOfEmptyVectorLeavesTheTable()
     ScopedDialogBoxes routed(boxes);
     vectorOf({}).TNTabEdView(table);
     QCOMPARE(table.NrOfColumns(), 2);
-    QCOMPARE(table.CellText(2, 1), QString("6.000"));
+    QCOMPARE(table.cellText(2, 1), QString("6.000"));
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
 }
 

@@ -26,7 +26,7 @@ private slots:
 
 void TestSoak::thousandCycles()
 {
-    TfrmTable form{TestedProgram(), std::make_unique<SeededRandom>(1000)};
+    TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1000)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
 
@@ -52,14 +52,14 @@ void TestSoak::thousandCycles()
         boxesShown += boxes.shown.size();
         boxes.shown.clear();
         if (cycle == settledCycle)
-            settled = ResidentBytes();
+            settled = residentBytes();
     }
-    const qint64 final = ResidentBytes();
+    const qint64 final = residentBytes();
     qInfo("resident memory after cycle %d: %lld KiB, after cycle %d: %lld KiB", settledCycle,
           settled / 1024, cycles, final / 1024);
     QVERIFY(settled > 0);
     QVERIFY2(final <= settled * 105 / 100, "resident memory grew by more than 5 %");
-    QCOMPARE(boxesShown, cycles * (TestedWithoutReplacement() ? 3 : 2));
+    QCOMPARE(boxesShown, cycles * (testedWithoutReplacement() ? 3 : 2));
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestSoak)

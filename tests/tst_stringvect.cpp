@@ -196,7 +196,7 @@ void TestStringVect::copyIsIndependent()
     auto copy = original.Copy();
     QCOMPARE(elementsOf(*copy), elementsOf(original));
     QCOMPARE(copy->GetTitle(), QString("Rozhod. prom."));
-    QCOMPARE(copy->GetDescription(), QString("popis"));
+    QCOMPARE(copy->getDescription(), QString("popis"));
 
     copy->AddListItem("X3");
     copy->SubList(2, 2);

@@ -51,15 +51,15 @@ protected:
 void fill(TNTabEd& table, int columns, int rows)
 {
     table.Clear();
-    table.SetNrOfColumns(columns);
-    table.SetNrOfRows(rows);
+    table.setNrOfColumns(columns);
+    table.setNrOfRows(rows);
     for (int column = 1; column <= columns; ++column) {
-        table.SetColName(column, QStringLiteral("S%1").arg(column));
+        table.setColName(column, QStringLiteral("S%1").arg(column));
         for (int row = 1; row <= rows; ++row)
-            table.SetElem(column, row, 10 * column + row);
+            table.setElem(column, row, 10 * column + row);
     }
     for (int row = 1; row <= rows; ++row)
-        table.SetRowName(row, QStringLiteral("Ř%1").arg(row));
+        table.setRowName(row, QStringLiteral("Ř%1").arg(row));
 }
 
 QPoint inTable(const TNTabEd& table, const QWidget* part, QPoint point)
@@ -145,11 +145,11 @@ void TestTNTabEd::displayText()
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
     }
     TNTabEd table;
-    table.SetColumnDecimals(1, decimals);
-    table.SetNumWidth(numWidth);
-    table.SetElem(1, 1, value);
+    table.setColumnDecimals(1, decimals);
+    table.setNumWidth(numWidth);
+    table.setElem(1, 1, value);
 
-    QCOMPARE(table.CellText(1, 1), shown);
+    QCOMPARE(table.cellText(1, 1), shown);
     QCOMPARE(table.model()->data(table.model()->index(0, 0)).toString(), shown);
 }
 
@@ -157,23 +157,23 @@ void TestTNTabEd::clearGivesDefaultTitlesZerosAndThreeDecimals()
 {
     TNTabEd table;
     fill(table, 3, 2);
-    table.SetColumnDecimals(1, 0);
-    table.SetColumnDecimals(3, 5);
+    table.setColumnDecimals(1, 0);
+    table.setColumnDecimals(3, 5);
 
     table.Clear();
 
     QCOMPARE(table.NrOfColumns(), 3);
     QCOMPARE(table.NrOfRows(), 2);
     for (int column = 1; column <= 3; ++column) {
-        QCOMPARE(table.ColName(column), QStringLiteral("C-%1").arg(column));
-        QCOMPARE(table.ColumnDecimals(column), 3);
+        QCOMPARE(table.colName(column), QStringLiteral("C-%1").arg(column));
+        QCOMPARE(table.columnDecimals(column), 3);
         for (int row = 1; row <= 2; ++row) {
-            QCOMPARE(table.Elem(column, row), 0.0);
-            QCOMPARE(table.CellText(column, row), QStringLiteral("0.000"));
+            QCOMPARE(table.elem(column, row), 0.0);
+            QCOMPARE(table.cellText(column, row), QStringLiteral("0.000"));
         }
     }
-    QCOMPARE(table.RowName(1), QStringLiteral("R-1"));
-    QCOMPARE(table.RowName(2), QStringLiteral("R-2"));
+    QCOMPARE(table.rowName(1), QStringLiteral("R-1"));
+    QCOMPARE(table.rowName(2), QStringLiteral("R-2"));
 }
 
 void TestTNTabEd::resizingKeepsContentsAndNamesNewParts()
@@ -182,42 +182,42 @@ void TestTNTabEd::resizingKeepsContentsAndNamesNewParts()
     QAbstractItemModelTester tester(table.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     fill(table, 2, 2);
-    table.SetColumnDecimals(2, 1);
+    table.setColumnDecimals(2, 1);
 
-    table.SetNrOfColumns(4);
-    table.SetNrOfRows(3);
+    table.setNrOfColumns(4);
+    table.setNrOfRows(3);
 
     QCOMPARE(table.model()->columnCount(), 4);
     QCOMPARE(table.model()->rowCount(), 3);
     for (int column = 1; column <= 2; ++column) {
-        QCOMPARE(table.ColName(column), QStringLiteral("S%1").arg(column));
+        QCOMPARE(table.colName(column), QStringLiteral("S%1").arg(column));
         for (int row = 1; row <= 2; ++row)
-            QCOMPARE(table.Elem(column, row), 10.0 * column + row);
-        QCOMPARE(table.Elem(column, 3), 0.0);
+            QCOMPARE(table.elem(column, row), 10.0 * column + row);
+        QCOMPARE(table.elem(column, 3), 0.0);
     }
-    QCOMPARE(table.RowName(2), QStringLiteral("Ř2"));
-    QCOMPARE(table.RowName(3), QStringLiteral("R-3"));
-    QCOMPARE(table.ColName(3), QStringLiteral("C-3"));
-    QCOMPARE(table.ColName(4), QStringLiteral("C-4"));
-    QCOMPARE(table.ColumnDecimals(1), 3);
-    QCOMPARE(table.ColumnDecimals(3), 1);
-    QCOMPARE(table.ColumnDecimals(4), 1);
-    QCOMPARE(table.CellText(4, 3), QStringLiteral("0.0"));
-    QCOMPARE(table.CellText(2, 2), QStringLiteral("22.0"));
+    QCOMPARE(table.rowName(2), QStringLiteral("Ř2"));
+    QCOMPARE(table.rowName(3), QStringLiteral("R-3"));
+    QCOMPARE(table.colName(3), QStringLiteral("C-3"));
+    QCOMPARE(table.colName(4), QStringLiteral("C-4"));
+    QCOMPARE(table.columnDecimals(1), 3);
+    QCOMPARE(table.columnDecimals(3), 1);
+    QCOMPARE(table.columnDecimals(4), 1);
+    QCOMPARE(table.cellText(4, 3), QStringLiteral("0.0"));
+    QCOMPARE(table.cellText(2, 2), QStringLiteral("22.0"));
 
     // Shrinking drops what lay outside; growing again brings fresh titles and zeros back.
-    table.SetNrOfColumns(1);
-    table.SetNrOfRows(1);
-    QCOMPARE(table.Elem(1, 1), 11.0);
-    QCOMPARE(table.Elem(2, 1), 0.0);
-    table.SetNrOfColumns(2);
-    table.SetNrOfRows(2);
-    QCOMPARE(table.ColName(1), QStringLiteral("S1"));
-    QCOMPARE(table.ColName(2), QStringLiteral("C-2"));
-    QCOMPARE(table.RowName(2), QStringLiteral("R-2"));
-    QCOMPARE(table.Elem(2, 1), 0.0);
-    QCOMPARE(table.Elem(1, 2), 0.0);
-    QCOMPARE(table.Elem(1, 1), 11.0);
+    table.setNrOfColumns(1);
+    table.setNrOfRows(1);
+    QCOMPARE(table.elem(1, 1), 11.0);
+    QCOMPARE(table.elem(2, 1), 0.0);
+    table.setNrOfColumns(2);
+    table.setNrOfRows(2);
+    QCOMPARE(table.colName(1), QStringLiteral("S1"));
+    QCOMPARE(table.colName(2), QStringLiteral("C-2"));
+    QCOMPARE(table.rowName(2), QStringLiteral("R-2"));
+    QCOMPARE(table.elem(2, 1), 0.0);
+    QCOMPARE(table.elem(1, 2), 0.0);
+    QCOMPARE(table.elem(1, 1), 11.0);
 }
 
 void TestTNTabEd::sizeBelowOneMeansEmpty_data()
@@ -233,38 +233,38 @@ void TestTNTabEd::sizeBelowOneMeansEmpty()
 
     TNTabEd table;
     fill(table, 2, 2);
-    table.SetColumnDecimals(2, 5);
-    table.SetNrOfColumns(requested);
-    table.SetNrOfRows(requested);
+    table.setColumnDecimals(2, 5);
+    table.setNrOfColumns(requested);
+    table.setNrOfRows(requested);
 
     QCOMPARE(table.NrOfColumns(), 0);
     QCOMPARE(table.NrOfRows(), 0);
     QCOMPARE(table.model()->columnCount(), 0);
     QCOMPARE(table.model()->rowCount(), 0);
-    table.SetElem(1, 1, 7);
-    QCOMPARE(table.CellText(1, 1), QString());
+    table.setElem(1, 1, 7);
+    QCOMPARE(table.cellText(1, 1), QString());
 
     // With no column left to take them from, a new column gets three decimals.
-    table.SetNrOfColumns(1);
-    table.SetNrOfRows(1);
-    QCOMPARE(table.ColumnDecimals(1), 3);
-    QCOMPARE(table.CellText(1, 1), QStringLiteral("0.000"));
-    QCOMPARE(table.ColName(1), QStringLiteral("C-1"));
+    table.setNrOfColumns(1);
+    table.setNrOfRows(1);
+    QCOMPARE(table.columnDecimals(1), 3);
+    QCOMPARE(table.cellText(1, 1), QStringLiteral("0.000"));
+    QCOMPARE(table.colName(1), QStringLiteral("C-1"));
 }
 
 void TestTNTabEd::tenThousandColumns()
 {
     TNTabEd table;
-    table.SetNrOfColumns(10000);
-    table.SetElem(10000, 1, 5);
+    table.setNrOfColumns(10000);
+    table.setElem(10000, 1, 5);
 
     QCOMPARE(table.model()->columnCount(), 10000);
-    QCOMPARE(table.ColName(10000), QStringLiteral("C-10000"));
+    QCOMPARE(table.colName(10000), QStringLiteral("C-10000"));
     QCOMPARE(table.model()->headerData(9999, Qt::Horizontal).toString(), QStringLiteral("C-10000"));
     QCOMPARE(table.model()->data(table.model()->index(0, 9999)).toString(),
              QStringLiteral("5.000"));
     table.Clear();
-    QCOMPARE(table.CellText(10000, 1), QStringLiteral("0.000"));
+    QCOMPARE(table.cellText(10000, 1), QStringLiteral("0.000"));
 }
 
 void TestTNTabEd::titlesKeepFiftyCharacters_data()
@@ -292,11 +292,11 @@ void TestTNTabEd::titlesKeepFiftyCharacters()
     QFETCH(QString, kept);
 
     TNTabEd table;
-    table.SetColName(1, title);
-    table.SetRowName(1, title);
+    table.setColName(1, title);
+    table.setRowName(1, title);
 
-    QCOMPARE(table.ColName(1), kept);
-    QCOMPARE(table.RowName(1), kept);
+    QCOMPARE(table.colName(1), kept);
+    QCOMPARE(table.rowName(1), kept);
 }
 
 enum class Write
@@ -339,32 +339,32 @@ void TestTNTabEd::writesOutsideTheGridAreIgnored()
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     switch (write) {
     case Write::Cell:
-        table.SetElem(column, row, 99);
-        QCOMPARE(table.Elem(column, row), 0.0);
-        QCOMPARE(table.CellText(column, row), QString());
+        table.setElem(column, row, 99);
+        QCOMPARE(table.elem(column, row), 0.0);
+        QCOMPARE(table.cellText(column, row), QString());
         break;
     case Write::ColumnTitle:
-        table.SetColName(column, QStringLiteral("x"));
-        QCOMPARE(table.ColName(column), QString());
+        table.setColName(column, QStringLiteral("x"));
+        QCOMPARE(table.colName(column), QString());
         break;
     case Write::RowTitle:
-        table.SetRowName(row, QStringLiteral("x"));
-        QCOMPARE(table.RowName(row), QString());
+        table.setRowName(row, QStringLiteral("x"));
+        QCOMPARE(table.rowName(row), QString());
         break;
     case Write::ColumnDecimals:
-        table.SetColumnDecimals(column, 0);
+        table.setColumnDecimals(column, 0);
         break;
     }
     for (int c = 1; c <= 2; ++c) {
-        QCOMPARE(table.ColName(c), QStringLiteral("S%1").arg(c));
-        QCOMPARE(table.ColumnDecimals(c), 3);
+        QCOMPARE(table.colName(c), QStringLiteral("S%1").arg(c));
+        QCOMPARE(table.columnDecimals(c), 3);
         for (int r = 1; r <= 2; ++r) {
-            QCOMPARE(table.Elem(c, r), 10.0 * c + r);
-            QCOMPARE(table.CellText(c, r), QString::number(10.0 * c + r, 'f', 3));
+            QCOMPARE(table.elem(c, r), 10.0 * c + r);
+            QCOMPARE(table.cellText(c, r), QString::number(10.0 * c + r, 'f', 3));
         }
     }
     for (int r = 1; r <= 2; ++r)
-        QCOMPARE(table.RowName(r), QStringLiteral("Ř%1").arg(r));
+        QCOMPARE(table.rowName(r), QStringLiteral("Ř%1").arg(r));
 }
 
 void TestTNTabEd::modelShowsWhatTheTableShows_data()
@@ -384,10 +384,10 @@ void TestTNTabEd::modelShowsWhatTheTableShows()
 
     TNTabEd table;
     fill(table, 3, 2);
-    table.SetColumnDecimals(2, 1);
-    table.SetElem(3, 2, 0.0005);
-    table.SetAttribRowVisible(attribRow);
-    table.SetAttribColVisible(attribCol);
+    table.setColumnDecimals(2, 1);
+    table.setElem(3, 2, 0.0005);
+    table.setAttribRowVisible(attribRow);
+    table.setAttribColVisible(attribCol);
     QCOMPARE(table.AttribRowVisible(), attribRow);
     QCOMPARE(table.AttribColVisible(), attribCol);
 
@@ -400,12 +400,12 @@ void TestTNTabEd::modelShowsWhatTheTableShows()
     for (int section = 0; section < model->columnCount(); ++section) {
         const int column = section - columnOffset + 1;
         QCOMPARE(model->headerData(section, Qt::Horizontal).toString(),
-                 column >= 1 ? table.ColName(column) : QString());
+                 column >= 1 ? table.colName(column) : QString());
     }
     for (int section = 0; section < model->rowCount(); ++section) {
         const int row = section - rowOffset + 1;
         QCOMPARE(model->headerData(section, Qt::Vertical).toString(),
-                 row >= 1 ? table.RowName(row) : QString());
+                 row >= 1 ? table.rowName(row) : QString());
     }
     for (int modelRow = 0; modelRow < model->rowCount(); ++modelRow) {
         for (int modelColumn = 0; modelColumn < model->columnCount(); ++modelColumn) {
@@ -413,7 +413,7 @@ void TestTNTabEd::modelShowsWhatTheTableShows()
             const int column = modelColumn - columnOffset + 1;
             const int row = modelRow - rowOffset + 1;
             const QString expected =
-                column >= 1 && row >= 1 ? table.CellText(column, row) : QString();
+                column >= 1 && row >= 1 ? table.cellText(column, row) : QString();
             QCOMPARE(cell.data().toString(), expected);
             QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
         }
@@ -424,8 +424,8 @@ void TestTNTabEd::modelShowsWhatTheTableShows()
     QCOMPARE(model->headerData(rowOffset, Qt::Vertical).toString(), QStringLiteral("Ř1"));
 
     // Hiding them again gives the plain grid back, contents intact.
-    table.SetAttribRowVisible(false);
-    table.SetAttribColVisible(false);
+    table.setAttribRowVisible(false);
+    table.setAttribColVisible(false);
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->columnCount(), 3);
     QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("11.000"));
@@ -434,13 +434,13 @@ void TestTNTabEd::modelShowsWhatTheTableShows()
 void TestTNTabEd::defaultSizesAndHeaderColumnWidth()
 {
     TNTabEd table;
-    table.SetNrOfColumns(3);
-    table.SetNrOfRows(2);
+    table.setNrOfColumns(3);
+    table.setNrOfRows(2);
     table.resize(400, 200);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
-    QCOMPARE(table.HeaderColumnWidth(), 80);
+    QCOMPARE(table.headerColumnWidth(), 80);
     QCOMPARE(table.verticalHeader()->width(), 80);
     QCOMPARE(table.columnWidth(0), 64);
     QCOMPARE(table.columnWidth(2), 64);
@@ -448,8 +448,8 @@ void TestTNTabEd::defaultSizesAndHeaderColumnWidth()
     QCOMPARE(table.horizontalHeader()->height(), 24);
 
     for (int pixels : {181, 54}) {
-        table.SetHeaderColumnWidth(pixels);
-        QCOMPARE(table.HeaderColumnWidth(), pixels);
+        table.setHeaderColumnWidth(pixels);
+        QCOMPARE(table.headerColumnWidth(), pixels);
         QTRY_COMPARE(table.verticalHeader()->width(), pixels);
         // The cells begin where the header column ends.
         QCOMPARE(table.viewport()->x() - table.verticalHeader()->x(), pixels);
@@ -467,16 +467,16 @@ void TestTNTabEd::rowTitleRunsUpToTheColumnBorder()
     TNTabEd justWideEnough;
     TNTabEd wide;
     for (TNTabEd* table : {&justWideEnough, &wide}) {
-        table->SetNrOfRows(1);
-        table->SetRowName(1, title);
+        table->setNrOfRows(1);
+        table->setRowName(1, title);
         table->resize(300, 100);
         table->show();
         QVERIFY(QTest::qWaitForWindowExposed(table));
     }
     const int titleWidth =
         QFontMetrics(justWideEnough.verticalHeader()->font()).horizontalAdvance(title);
-    justWideEnough.SetHeaderColumnWidth(leftPadding + titleWidth + border);
-    wide.SetHeaderColumnWidth(200);
+    justWideEnough.setHeaderColumnWidth(leftPadding + titleWidth + border);
+    wide.setHeaderColumnWidth(200);
 
     const QRect titleRoom(0, 0, leftPadding + titleWidth, TNTabEd::DefaultRowHeight - border);
     QTRY_COMPARE(justWideEnough.verticalHeader()->grab(titleRoom).toImage(),
@@ -486,9 +486,9 @@ void TestTNTabEd::rowTitleRunsUpToTheColumnBorder()
 void TestTNTabEd::coloursOfTitlesAndCells()
 {
     TNTabEd table;
-    table.SetNrOfColumns(2);
-    table.SetNrOfRows(2);
-    table.SetElem(2, 2, 8);
+    table.setNrOfColumns(2);
+    table.setNrOfRows(2);
+    table.setElem(2, 2, 8);
     table.resize(300, 150);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
@@ -550,7 +550,7 @@ void TestTNTabEd::userSelectsRangesButCannotEdit()
     const QRect firstCell = table.visualRect(table.model()->index(0, 0));
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, firstCell.center());
     QVERIFY(!table.findChild<QLineEdit*>());
-    QCOMPARE(table.Elem(1, 1), 11.0);
+    QCOMPARE(table.elem(1, 1), 11.0);
 
     QCOMPARE(table.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     QCOMPARE(table.verticalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
@@ -576,24 +576,24 @@ void TestTNTabEd::paintingWaitsForTheLastEndUpdate()
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
     // An EndUpdate without a BeginUpdate changes nothing.
-    table.EndUpdate();
-    QVERIFY(!table.IsUpdating());
+    table.endUpdate();
+    QVERIFY(!table.isUpdating());
     PaintCounter cells(table.viewport());
     PaintCounter titles(table.horizontalHeader()->viewport());
 
-    table.BeginUpdate();
-    table.BeginUpdate();
+    table.beginUpdate();
+    table.beginUpdate();
     table.Clear();
-    table.SetNrOfColumns(5);
-    table.SetElem(1, 1, 3);
-    table.EndUpdate();
+    table.setNrOfColumns(5);
+    table.setElem(1, 1, 3);
+    table.endUpdate();
     QCoreApplication::processEvents();
-    QVERIFY(table.IsUpdating());
+    QVERIFY(table.isUpdating());
     QCOMPARE(cells.count, 0);
     QCOMPARE(titles.count, 0);
 
-    table.EndUpdate();
-    QVERIFY(!table.IsUpdating());
+    table.endUpdate();
+    QVERIFY(!table.isUpdating());
     QTRY_VERIFY(cells.count > 0);
     QTRY_VERIFY(titles.count > 0);
 }
@@ -604,18 +604,18 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
     // when it resumes. Told of each cell apart, a view of a large table took quadratic time.
     TNTabEd table;
     fill(table, 3, 4);
-    table.SetAttribColVisible(true); // the data then begin at the model's second column
+    table.setAttribColVisible(true); // the data then begin at the model's second column
     QSignalSpy cells(table.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy titles(table.model(), &QAbstractItemModel::headerDataChanged);
 
-    table.BeginUpdate();
-    table.SetElem(2, 3, 7.5);
-    table.SetColumnDecimals(1, 2);
-    table.SetColName(3, QStringLiteral("S"));
-    table.SetRowName(4, QStringLiteral("R"));
+    table.beginUpdate();
+    table.setElem(2, 3, 7.5);
+    table.setColumnDecimals(1, 2);
+    table.setColName(3, QStringLiteral("S"));
+    table.setRowName(4, QStringLiteral("R"));
     QCOMPARE(cells.count(), 0);
     QCOMPARE(titles.count(), 0);
-    table.EndUpdate();
+    table.endUpdate();
 
     QCOMPARE(cells.count(), 1);
     const auto from = cells[0][0].value<QModelIndex>();
@@ -635,7 +635,7 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
     QCOMPARE(table.model()->data(table.model()->index(2, 2)).toString(), QStringLiteral("7.500"));
 
     // Outside a suspension each change is announced as it happens.
-    table.SetElem(1, 1, 2.0);
+    table.setElem(1, 1, 2.0);
     QCOMPARE(cells.count(), 2);
     QCOMPARE(cells[1][0].value<QModelIndex>(), table.model()->index(0, 1));
 }
@@ -644,7 +644,7 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
 // tells it of every cell and title that now reads differently.
 void TestTNTabEd::screenReaderHearsOfEveryChangedCellAndTitle()
 {
-    TurnOnAccessibility();
+    turnOnAccessibility();
     TNTabEd table;
     fill(table, 3, 2);
     QAccessibleTableInterface* grid =
@@ -653,16 +653,16 @@ void TestTNTabEd::screenReaderHearsOfEveryChangedCellAndTitle()
     QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QString("32.000"));
 
     AccessibleEventSpy spy;
-    table.BeginUpdate();
+    table.beginUpdate();
     table.Clear();
     for (int column = 1; column <= 3; ++column) {
-        table.SetColName(column, QStringLiteral("T%1").arg(column));
+        table.setColName(column, QStringLiteral("T%1").arg(column));
         for (int row = 1; row <= 2; ++row)
-            table.SetElem(column, row, 100 + 10 * column + row);
+            table.setElem(column, row, 100 + 10 * column + row);
     }
-    table.SetRowName(1, QStringLiteral("první"));
-    table.SetRowName(2, QStringLiteral("druhý"));
-    table.EndUpdate();
+    table.setRowName(1, QStringLiteral("první"));
+    table.setRowName(2, QStringLiteral("druhý"));
+    table.endUpdate();
 
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)

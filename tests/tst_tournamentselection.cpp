@@ -32,7 +32,7 @@ std::vector<int> individualsIn(const TMyRealMat& matrix)
     if (matrix.IsEmpty())
         return found;
     for (int row = 1; row <= matrix.GetListLength(); ++row)
-        found.push_back(int(matrix.GetMatrix().GetElement(1, row)));
+        found.push_back(int(matrix.GetMatrix().element(1, row)));
     return found;
 }
 
@@ -81,7 +81,7 @@ void TestTournamentSelection::smallestRowNumberWins()
     QFETCH(int, first);
     QFETCH(std::vector<int>, opponents);
     QFETCH(int, winner);
-    QCOMPARE(TournamentWinner(first, opponents), winner);
+    QCOMPARE(tournamentWinner(first, opponents), winner);
 }
 
 void TestTournamentSelection::tournamentsFillThePool_data()
@@ -143,7 +143,7 @@ void TestTournamentSelection::tournamentsFillThePool()
     const std::vector<Tournament> held =
         TournamentSelection(*population, *matingPool, random,
                             {tournaments, contestants, withoutReplacement})
-            .Run();
+            .run();
 
     // Every draw lay within the rows of the population as it was at that draw.
     QVERIFY2(random.problems.isEmpty(), qPrintable(random.problems.join('\n')));
@@ -152,7 +152,7 @@ void TestTournamentSelection::tournamentsFillThePool()
     std::vector<int> heldWinners;
     for (std::size_t i = 0; i < held.size(); ++i) {
         QCOMPARE(held[i].number, int(i + 1));
-        QCOMPARE(held[i].winner, TournamentWinner(held[i].firstContestant, held[i].opponents));
+        QCOMPARE(held[i].winner, tournamentWinner(held[i].firstContestant, held[i].opponents));
         heldWinners.push_back(held[i].winner);
     }
     QCOMPARE(heldWinners, winners);
@@ -170,7 +170,7 @@ void TestTournamentSelection::eachTournamentIsSeenBeforeItsWinnerMoves()
     const auto matingPool = PopulationMatrix({});
     std::vector<std::pair<std::vector<int>, std::vector<int>>> seen; // pool, population
 
-    TournamentSelection(*population, *matingPool, random, {2, 4, true}).Run([&](const Tournament&) {
+    TournamentSelection(*population, *matingPool, random, {2, 4, true}).run([&](const Tournament&) {
         seen.emplace_back(individualsIn(*matingPool), individualsIn(*population));
     });
 
@@ -222,7 +222,7 @@ void TestTournamentSelection::fitnessSummary()
     QFETCH(double, mean);
 
     const FitnessSummary fitness =
-        SummarizeFitness(*PopulationMatrix(rows), TObjectiveFunction(), functionNo);
+        summarizeFitness(*PopulationMatrix(rows), TObjectiveFunction(), functionNo);
     QCOMPARE(fitness.values, values);
     // Bit for bit: QCOMPARE of doubles forgives the last places.
     QVERIFY2(fitness.minimum == minimum, qPrintable(QString::number(fitness.minimum, 'g', 17)));

@@ -152,10 +152,10 @@ void TestTournamentStats::winnersFollowTheEnumeratedLaw()
         const auto left = population->Copy();
         const auto pool = PopulationMatrix({});
         TournamentSelection(*left, *pool, random, {tournaments, contestants, withoutReplacement})
-            .Run();
+            .run();
         for (int t = 1; t <= tournaments; ++t) {
-            const int individual = individualOf(pool->GetMatrix().GetElement(1, t),
-                                                pool->GetMatrix().GetElement(2, t));
+            const int individual =
+                individualOf(pool->GetMatrix().element(1, t), pool->GetMatrix().element(2, t));
             QVERIFY(individual >= 0);
             ++observed[std::size_t(t - 1)][std::size_t(individual)];
         }

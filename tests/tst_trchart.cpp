@@ -31,11 +31,11 @@ const QList<QColor> ExampleFills{
 
 void addExampleBars(TRChart& chart)
 {
-    chart.ClearItems();
-    chart.SetOutlineColor(Qt::black);
+    chart.clearItems();
+    chart.setOutlineColor(Qt::black);
     for (int k = 1; k <= ExampleHeights.size(); ++k) {
-        chart.SetFillColor(ExampleFills[k - 1]);
-        chart.AddBar(k - 0.4, 0.0, k + 0.4, ExampleHeights[k - 1], 20, 30);
+        chart.setFillColor(ExampleFills[k - 1]);
+        chart.addBar(k - 0.4, 0.0, k + 0.4, ExampleHeights[k - 1], 20, 30);
     }
 }
 
@@ -48,10 +48,10 @@ void setUpExample(TRChart& chart)
     palette.setColor(QPalette::Button, QColor(220, 220, 255));
     chart.setPalette(palette);
     chart.resize(ChartSize);
-    chart.SetXRange(-4, 13);
-    chart.SetYRange(-1, 19);
-    chart.SetXTitle("Index");
-    chart.SetYTitle("Fitness");
+    chart.setXRange(-4, 13);
+    chart.setYRange(-1, 19);
+    chart.setXTitle("Index");
+    chart.setYTitle("Fitness");
     addExampleBars(chart);
 }
 
@@ -65,7 +65,7 @@ QImage rendered(TRChart& chart)
 
 ChartGeometry geometryOf(const TRChart& chart)
 {
-    return ChartGeometry(chart.size(), chart.XLow(), chart.XHigh(), chart.YLow(), chart.YHigh());
+    return ChartGeometry(chart.size(), chart.xLow(), chart.xHigh(), chart.yLow(), chart.yHigh());
 }
 
 QRect frontOfExampleBar(const ChartGeometry& geometry, int k)
@@ -125,14 +125,14 @@ private slots:
 void TestTRChart::addBarKeepsSettingsAndClampsAngle()
 {
     TRChart chart;
-    chart.SetOutlineColor(Qt::red);
-    chart.SetFillColor(Qt::yellow);
-    chart.AddBar(2.4, 5, 1.6, -1, 20, -30);
-    chart.SetFillColor(Qt::blue);
-    chart.AddBar(0, 0, 1, 1, 7, 200);
-    chart.AddBar(0, 0, 1, 1, 7, 180);
+    chart.setOutlineColor(Qt::red);
+    chart.setFillColor(Qt::yellow);
+    chart.addBar(2.4, 5, 1.6, -1, 20, -30);
+    chart.setFillColor(Qt::blue);
+    chart.addBar(0, 0, 1, 1, 7, 200);
+    chart.addBar(0, 0, 1, 1, 7, 180);
 
-    const QList<TRChartBarItem>& items = chart.Items();
+    const QList<TRChartBarItem>& items = chart.items();
     QCOMPARE(items.size(), 3);
     QCOMPARE(items[0].x1, 2.4);
     QCOMPARE(items[0].y1, 5.0);
@@ -151,11 +151,11 @@ void TestTRChart::clearItemsEmptiesList()
 {
     TRChart chart;
     setUpExample(chart);
-    QCOMPARE(chart.Items().size(), 8);
-    chart.ClearItems();
-    QVERIFY(chart.Items().isEmpty());
-    chart.AddBar(0, 0, 1, 1, 20, 30);
-    QCOMPARE(chart.Items().size(), 1);
+    QCOMPARE(chart.items().size(), 8);
+    chart.clearItems();
+    QVERIFY(chart.items().isEmpty());
+    chart.addBar(0, 0, 1, 1, 20, 30);
+    QCOMPARE(chart.items().size(), 1);
 }
 
 void TestTRChart::minimumSize()
@@ -298,7 +298,7 @@ void TestTRChart::barBelowRangeIsCutAtBottomEdge()
 {
     TRChart chart;
     setUpExample(chart);
-    chart.SetYRange(5, 19);
+    chart.setYRange(5, 19);
     const QImage image = rendered(chart);
     const ChartGeometry geometry = geometryOf(chart);
     const QRect plot = geometry.plotArea();
@@ -341,11 +341,11 @@ void TestTRChart::barsPaintNothingOutsideThePlotArea()
 
     TRChart chart;
     setUpExample(chart);
-    chart.ClearItems();
+    chart.clearItems();
     const QImage withoutBar = rendered(chart);
-    chart.SetOutlineColor(Qt::red);
-    chart.SetFillColor(Qt::yellow);
-    chart.AddBar(corners.left(), corners.top(), corners.right(), corners.bottom(), 20, angle);
+    chart.setOutlineColor(Qt::red);
+    chart.setFillColor(Qt::yellow);
+    chart.addBar(corners.left(), corners.top(), corners.right(), corners.bottom(), 20, angle);
     const QImage withBar = rendered(chart);
     const QRect plot = geometryOf(chart).plotArea();
 
@@ -367,8 +367,8 @@ void TestTRChart::labelsStandInForMissingMsSansSerif()
     if (QFontDatabase::hasFamily("MS Sans Serif"))
         QSKIP("MS Sans Serif is installed");
     // Arial is the nearest stand-in, far narrower than the system's generic sans-serif font.
-    QCOMPARE(QFontInfo(PixelFont("MS Sans Serif", 13)).family(),
-             QFontInfo(PixelFont("Arial", 13)).family());
+    QCOMPARE(QFontInfo(pixelFont("MS Sans Serif", 13)).family(),
+             QFontInfo(pixelFont("Arial", 13)).family());
 }
 
 void TestTRChart::panningFollowsTheMouse()
@@ -384,15 +384,15 @@ void TestTRChart::panningFollowsTheMouse()
     const QPoint press(500, 150);
     QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, press);
     QTest::mouseMove(&chart, press + QPoint(100, 50));
-    QCOMPARE(chart.XLow(), -4 - 100 * xPerPixel);
-    QCOMPARE(chart.XHigh(), 13 - 100 * xPerPixel);
-    QCOMPARE(chart.YLow(), -1 + 50 * yPerPixel);
-    QCOMPARE(chart.YHigh(), 19 + 50 * yPerPixel);
+    QCOMPARE(chart.xLow(), -4 - 100 * xPerPixel);
+    QCOMPARE(chart.xHigh(), 13 - 100 * xPerPixel);
+    QCOMPARE(chart.yLow(), -1 + 50 * yPerPixel);
+    QCOMPARE(chart.yHigh(), 19 + 50 * yPerPixel);
 
     // Each move counts from the press, not from the move before.
     QTest::mouseMove(&chart, press + QPoint(-30, -20));
-    QCOMPARE(chart.XLow(), -4 + 30 * xPerPixel);
-    QCOMPARE(chart.YLow(), -1 - 20 * yPerPixel);
+    QCOMPARE(chart.xLow(), -4 + 30 * xPerPixel);
+    QCOMPARE(chart.yLow(), -1 - 20 * yPerPixel);
 
     QTest::mouseMove(&chart, press + QPoint(20, 10));
     QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, press + QPoint(20, 10));
@@ -403,9 +403,9 @@ void TestTRChart::panningFollowsTheMouse()
     QCOMPARE(pixel(image, moved.left() + 10, moved.top() - 3), QColor(Qt::blue)); // top face
 
     // After the release, moving no longer pans.
-    const double xLow = chart.XLow();
+    const double xLow = chart.xLow();
     QTest::mouseMove(&chart, press + QPoint(200, 50));
-    QCOMPARE(chart.XLow(), xLow);
+    QCOMPARE(chart.xLow(), xLow);
 }
 
 void TestTRChart::panningNeedsLeftButtonInPlotArea()
@@ -423,19 +423,19 @@ void TestTRChart::panningNeedsLeftButtonInPlotArea()
     drag(Qt::LeftButton, QPoint(20, 150));   // left margin
     drag(Qt::LeftButton, QPoint(500, 300));  // bottom margin
     drag(Qt::RightButton, QPoint(500, 150)); // plot area, wrong button
-    QCOMPARE(chart.XLow(), -4.0);
-    QCOMPARE(chart.XHigh(), 13.0);
-    QCOMPARE(chart.YLow(), -1.0);
-    QCOMPARE(chart.YHigh(), 19.0);
+    QCOMPARE(chart.xLow(), -4.0);
+    QCOMPARE(chart.xHigh(), 13.0);
+    QCOMPARE(chart.yLow(), -1.0);
+    QCOMPARE(chart.yHigh(), 19.0);
 
     // A pan over a range that cannot be mapped leaves it as it is.
-    chart.SetXRange(2, 2);
-    chart.SetYRange(NotANumber, 1);
+    chart.setXRange(2, 2);
+    chart.setYRange(NotANumber, 1);
     drag(Qt::LeftButton, QPoint(500, 150));
-    QCOMPARE(chart.XLow(), 2.0);
-    QCOMPARE(chart.XHigh(), 2.0);
-    QVERIFY(std::isnan(chart.YLow()));
-    QCOMPARE(chart.YHigh(), 1.0);
+    QCOMPARE(chart.xLow(), 2.0);
+    QCOMPARE(chart.xHigh(), 2.0);
+    QVERIFY(std::isnan(chart.yLow()));
+    QCOMPARE(chart.yHigh(), 1.0);
 }
 
 void TestTRChart::cursorShowsWherePanningWorks()
@@ -490,9 +490,9 @@ void TestTRChart::degenerateRangesPaint()
 
     TRChart chart;
     setUpExample(chart);
-    chart.AddBar(NotANumber, Infinity, -Infinity, 1e300, std::numeric_limits<int>::max(), 45);
-    chart.SetXRange(xLow, xHigh);
-    chart.SetYRange(yLow, yHigh);
+    chart.addBar(NotANumber, Infinity, -Infinity, 1e300, std::numeric_limits<int>::max(), 45);
+    chart.setXRange(xLow, xHigh);
+    chart.setYRange(yLow, yHigh);
     for (const QSize& size : {ChartSize, QSize(140, 80), QSize(10, 10)}) {
         chart.resize(size);
         const QImage image = rendered(chart);
@@ -501,8 +501,8 @@ void TestTRChart::degenerateRangesPaint()
 
     // The chart is still usable: the example shows again once its ranges are set.
     chart.resize(ChartSize);
-    chart.SetXRange(-4, 13);
-    chart.SetYRange(-1, 19);
+    chart.setXRange(-4, 13);
+    chart.setYRange(-1, 19);
     const QRect front = frontOfExampleBar(geometryOf(chart), 2);
     QCOMPARE(pixel(rendered(chart), front.center().x(), front.center().y()), QColor(Qt::blue));
 }

@@ -25,14 +25,14 @@ struct Bar
 
 void fill(TRChart& chart, const QString& xTitle, const QString& yTitle, const QList<Bar>& bars)
 {
-    chart.SetXRange(-4, 8);
-    chart.SetYRange(-5, 19.5);
-    chart.SetXTitle(xTitle);
-    chart.SetYTitle(yTitle);
-    chart.ClearItems();
+    chart.setXRange(-4, 8);
+    chart.setYRange(-5, 19.5);
+    chart.setXTitle(xTitle);
+    chart.setYTitle(yTitle);
+    chart.clearItems();
     for (const Bar& bar : bars)
-        chart.AddBar(bar.x1, bar.y1, bar.x2, bar.y2, 20, 30);
-    chart.Redraw();
+        chart.addBar(bar.x1, bar.y1, bar.x2, bar.y2, 20, 30);
+    chart.redraw();
 }
 
 QAccessibleInterface* accessibleChart(TRChart& chart)
@@ -60,9 +60,9 @@ private slots:
 
 void TestTRChartAccessible::initTestCase()
 {
-    QAccessible::installFactory(TRChartAccessibleFactory);
+    QAccessible::installFactory(TRChartAccessible::create);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    TurnOnAccessibility();
+    turnOnAccessibility();
 }
 
 void TestTRChartAccessible::readsAsATableOfBars_data()
@@ -217,7 +217,7 @@ void TestTRChartAccessible::followsTheChartAsItChanges()
     QCOMPARE(readTable(read).columnNames, QStringList({"Počet", "Výška"}));
     QCOMPARE(read->childCount(), 2 + 3);
 
-    chart.SetXRange(10, 20.5);
+    chart.setXRange(10, 20.5);
     QCOMPARE(read->child(0)->text(QAccessible::Description), QString("od 10 do 20,5"));
 }
 
@@ -236,7 +236,7 @@ void TestTRChartAccessible::announcesNewBarsAndAxes()
     QTest::mousePress(&chart, Qt::LeftButton, {}, inside);
     QTest::mouseMove(&chart, inside + QPoint(30, 0));
     QTest::mouseRelease(&chart, Qt::LeftButton, {}, inside + QPoint(30, 0));
-    QVERIFY(chart.XLow() < -4);
+    QVERIFY(chart.xLow() < -4);
     QCOMPARE(spy.count(&chart, QAccessible::DescriptionChanged), 1);
     QCOMPARE(spy.count(&chart, QAccessible::TableModelChanged), 0);
 }

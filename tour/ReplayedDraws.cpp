@@ -11,12 +11,12 @@ ReplayedDraws::ReplayedDraws(std::vector<int> rows)
 {
 }
 
-void ReplayedDraws::Reseed()
+void ReplayedDraws::reseed()
 {
     next = 0;
 }
 
-int ReplayedDraws::Below(int count)
+int ReplayedDraws::bounded(int count)
 {
     const int row = rows.at(next % rows.size());
     ++next;

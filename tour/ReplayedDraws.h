@@ -15,8 +15,8 @@ public:
     // `rows` are 1-based row numbers, each within the count it will be drawn from.
     explicit ReplayedDraws(std::vector<int> rows);
 
-    void Reseed() override;
-    int Below(int count) override;
+    void reseed() override;
+    int bounded(int count) override;
 
 private:
     std::vector<int> rows;

@@ -31,7 +31,7 @@ Tour::Tour(const QDir& folder, const ProgramVariant& variant)
 {
 }
 
-bool Tour::Play()
+bool Tour::play()
 {
     TfrmTable window(variant, std::make_unique<ReplayedDraws>(tournamentDraws(variant)));
     TourDialogBoxes boxes([this](QWidget& box) {

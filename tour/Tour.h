@@ -18,7 +18,7 @@ public:
     Tour(const QDir& folder, const ProgramVariant& variant);
 
     // False when a picture could not be written.
-    bool Play();
+    bool play();
 
 private:
     void save(QWidget& widget, const QString& name);

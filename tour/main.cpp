@@ -40,9 +40,9 @@ int main(int argc, char* argv[])
     }
     // Numbers as a Czech classroom sees them: 7,5, not 7.5.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-    PrepareApplication();
+    prepareApplication();
     bool allSaved = true;
     for (const ProgramVariant* variant : {&TournamentSelect_w(), &TournamentSelect_r()})
-        allSaved = Tour(folder, *variant).Play() && allSaved;
+        allSaved = Tour(folder, *variant).play() && allSaved;
     return allSaved ? 0 : 1;
 }

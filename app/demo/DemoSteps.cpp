@@ -70,8 +70,8 @@ void DemoSteps::reset()
 
 void DemoSteps::showInputPopulation()
 {
-    view.describe(program.inputDescription + IntegerText(demo.m) + QStringLiteral("; mMp = ") +
-                  IntegerText(demo.mMp) + QStringLiteral("; k = ") + IntegerText(demo.k));
+    view.describe(program.inputDescription + integerText(demo.m) + QStringLiteral("; mMp = ") +
+                  integerText(demo.mMp) + QStringLiteral("; k = ") + integerText(demo.k));
 
     demo.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
                                                     QStringLiteral("Rozhod. prom."));
@@ -97,8 +97,8 @@ void DemoSteps::showPopulationFitness()
     computePopulationFitness();
     view.describe(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
                                  "f(X1,X2)=X1+X2; minimum fitness funkce=") +
-                  RealText(demo.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
-                  RealText(demo.FitnessMax) + QStringLiteral(";"));
+                  realText(demo.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
+                  realText(demo.FitnessMax) + QStringLiteral(";"));
     view.redrawChart(Chart1);
 }
 
@@ -136,13 +136,13 @@ void DemoSteps::computePopulationFitness()
 FitnessSummary DemoSteps::chartFitness(const TMyRealMat& individuals, int chart,
                                        const QString& caption)
 {
-    FitnessSummary fitness = SummarizeFitness(individuals, *demo.Objective, FitnessFunction);
+    FitnessSummary fitness = summarizeFitness(individuals, *demo.Objective, FitnessFunction);
     for (std::size_t i = 0; i < fitness.values.size(); ++i) {
         demo.FitnessVect->AddListItem(fitness.values[i]);
         demo.IndexVect->AddListItem(double(i + 1));
     }
     view.displayChart(chart, BarDepth, BarAngle, BarFactor, *demo.IndexVect, *demo.FitnessVect);
-    view.setChartCaption(chart, caption + RealText(fitness.mean));
+    view.setChartCaption(chart, caption + realText(fitness.mean));
     return fitness;
 }
 
@@ -153,11 +153,11 @@ void DemoSteps::runTournaments()
     demo.Opponents = labelledVector(QStringLiteral("Soupeři"));
     demo.MatingPool =
         std::make_unique<TMyRealMat>(0, 0, 0.0, QStringLiteral("jedinec k páření"), *demo.VarNames);
-    random->Reseed();
+    random->reseed();
 
     TournamentSelection selection(*demo.XPop, *demo.MatingPool, *random,
                                   {demo.mMp, demo.k, program.winnersLeavePopulation});
-    const std::vector<Tournament> tournaments = selection.Run([this](const Tournament& drawn) {
+    const std::vector<Tournament> tournaments = selection.run([this](const Tournament& drawn) {
         if (drawn.number != 1)
             return;
         for (const int opponent : drawn.opponents)
@@ -186,7 +186,7 @@ void DemoSteps::showFirstTournament(int firstContestant)
     demo.Opponents->TNTabEdView(view.table(Table2));
     view.setAreaVisible(DemoView::Area::Table2, true);
     dialogBoxes().showMessage(QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: ") +
-                              IndexText(firstContestant) +
+                              indexText(firstContestant) +
                               QStringLiteral(", a indexy jeho soupeřů nyní vidíte v tabulce 2."));
 }
 
@@ -227,6 +227,6 @@ void DemoSteps::relabelRows(int count, const QString& suffix)
 std::unique_ptr<TMyRealVect> DemoSteps::labelledVector(const QString& title) const
 {
     auto vector = std::make_unique<TMyRealVect>(0, 0.0, title, demo.RowNames);
-    vector->SetHeaderColumnWidth(program.vectorHeaderColumn);
+    vector->setHeaderColumnWidth(program.vectorHeaderColumn);
     return vector;
 }

@@ -13,7 +13,7 @@
 static_assert(std::bit_cast<std::uint64_t>(FitnessMinimumStart) == 0x7FB99999999999AAull);
 static_assert(std::bit_cast<std::uint64_t>(FitnessMaximumStart) == 0xFFB99999999999AAull);
 
-FitnessSummary SummarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
+FitnessSummary summarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
                                 int functionNo)
 {
     FitnessSummary fitness{{}, FitnessMinimumStart, FitnessMaximumStart, 0.0};

@@ -24,5 +24,5 @@ inline constexpr double FitnessMaximumStart = -FitnessMinimumStart;
 
 // Scores each row of `population` with function `functionNo` of `objective`. The mean of no
 // rows is not a number.
-FitnessSummary SummarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
+FitnessSummary summarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
                                 int functionNo);

@@ -5,17 +5,17 @@
 
 #include "components/text/DecimalText.h"
 
-QString IntegerText(int value)
+QString integerText(int value)
 {
     return QString::number(value);
 }
 
-QString RealText(double value)
+QString realText(double value)
 {
-    return DecimalText(value, 15);
+    return decimalText(value, 15);
 }
 
-QString IndexText(double value)
+QString indexText(double value)
 {
-    return DecimalText(value, 12);
+    return decimalText(value, 12);
 }

@@ -8,12 +8,12 @@
 // How numbers are written into the texts of the demonstration.
 
 // A whole number as plain decimal digits.
-QString IntegerText(int value);
+QString integerText(int value);
 
 // A real in general format with 15 significant digits: fixed notation without trailing zeros,
 // the decimal separator of the user's regional settings, no group separators (8,75 under
 // Czech settings, 8.75 under English ones, 14 for a whole number), always in the digits 0-9.
-QString RealText(double value);
+QString realText(double value);
 
 // A row number kept as a real, written the same way with 12 significant digits.
-QString IndexText(double value);
+QString indexText(double value);

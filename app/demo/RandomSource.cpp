@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-void ClockSeededRandom::Reseed()
+void ClockSeededRandom::reseed()
 {
     std::random_device entropy;
     const auto nanoseconds = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -13,7 +13,7 @@ void ClockSeededRandom::Reseed()
     engine.seed(seed);
 }
 
-int ClockSeededRandom::Below(int count)
+int ClockSeededRandom::bounded(int count)
 {
     if (count < 1)
         return 0;

@@ -11,9 +11,9 @@ class RandomSource
 public:
     virtual ~RandomSource() = default;
     // Starts a new sequence of draws.
-    virtual void Reseed() = 0;
+    virtual void reseed() = 0;
     // A whole number drawn uniformly from 0 … count − 1 (0 when count is below 1).
-    virtual int Below(int count) = 0;
+    virtual int bounded(int count) = 0;
 };
 
 // Uniform draws from a Mersenne Twister, reseeded from the system's entropy source mixed with
@@ -21,8 +21,8 @@ public:
 class ClockSeededRandom : public RandomSource
 {
 public:
-    void Reseed() override;
-    int Below(int count) override;
+    void reseed() override;
+    int bounded(int count) override;
 
 private:
     std::mt19937 engine;

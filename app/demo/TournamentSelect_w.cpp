@@ -13,12 +13,12 @@ QString winnersExplanation(const TMyRealVect& winners, int populationSize)
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Nenechte se mýlit tím, že se indexy jedinců mohou opakovat. Při první "
                           "iteraci") +
-           crlf + QStringLiteral("byl odstraněn ") + IndexText(winners.GetListItem(1)) +
-           QStringLiteral(". jedinec z populace XPop o ") + IndexText(populationSize) +
+           crlf + QStringLiteral("byl odstraněn ") + indexText(winners.GetListItem(1)) +
+           QStringLiteral(". jedinec z populace XPop o ") + indexText(populationSize) +
            QStringLiteral(" jedincích, v další iteraci ") + crlf +
-           QStringLiteral("byl odstraněn ") + IndexText(winners.GetListItem(2)) +
+           QStringLiteral("byl odstraněn ") + indexText(winners.GetListItem(2)) +
            QStringLiteral(". jedinec z populace XPop ze zbývajících ") + crlf +
-           IndexText(populationSize - 1) +
+           indexText(populationSize - 1) +
            QStringLiteral(" jedinců populace XPop (jeden jedinec byl odstraněn) atd. ");
 }
 } // namespace

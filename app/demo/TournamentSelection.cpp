@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-int TournamentWinner(int firstContestant, const std::vector<int>& opponents)
+int tournamentWinner(int firstContestant, const std::vector<int>& opponents)
 {
     int winner = firstContestant;
     for (const int opponent : opponents)
@@ -27,18 +27,18 @@ TournamentSelection::TournamentSelection(TMyRealMat& population, TMyRealMat& mat
 }
 
 std::vector<Tournament>
-TournamentSelection::Run(const std::function<void(const Tournament&)>& drawn)
+TournamentSelection::run(const std::function<void(const Tournament&)>& drawn)
 {
     std::vector<Tournament> held;
-    const int tournaments = TournamentCount();
+    const int tournaments = tournamentCount();
     for (int number = 1; number <= tournaments; ++number) {
         Tournament tournament;
         tournament.number = number;
-        tournament.firstContestant = DrawRow();
-        const int contestants = ContestantCount();
+        tournament.firstContestant = drawRow();
+        const int contestants = contestantCount();
         for (int contestant = 2; contestant <= contestants; ++contestant)
-            tournament.opponents.push_back(DrawRow());
-        tournament.winner = TournamentWinner(tournament.firstContestant, tournament.opponents);
+            tournament.opponents.push_back(drawRow());
+        tournament.winner = tournamentWinner(tournament.firstContestant, tournament.opponents);
         if (drawn)
             drawn(tournament);
 
@@ -52,21 +52,21 @@ TournamentSelection::Run(const std::function<void(const Tournament&)>& drawn)
 
 // Fixed before the first tournament: without replacement there can be no more winners than
 // individuals.
-int TournamentSelection::TournamentCount() const
+int TournamentSelection::tournamentCount() const
 {
     return rules.winnersLeavePopulation ? std::min(population.GetListLength(), rules.tournaments)
                                         : rules.tournaments;
 }
 
 // Without replacement a tournament has no more contestants than individuals are left.
-int TournamentSelection::ContestantCount() const
+int TournamentSelection::contestantCount() const
 {
     return rules.winnersLeavePopulation ? std::min(population.GetListLength(), rules.contestants)
                                         : rules.contestants;
 }
 
 // A row number drawn uniformly from the population as it is now.
-int TournamentSelection::DrawRow() const
+int TournamentSelection::drawRow() const
 {
-    return random.Below(population.GetListLength()) + 1;
+    return random.bounded(population.GetListLength()) + 1;
 }

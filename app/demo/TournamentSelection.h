@@ -30,7 +30,7 @@ struct Tournament
 
 // The smallest row number wins: the population is sorted by rising fitness, and the lowest
 // fitness wins. A tie hands the lead to the opponent, which is the same row.
-int TournamentWinner(int firstContestant, const std::vector<int>& opponents);
+int tournamentWinner(int firstContestant, const std::vector<int>& opponents);
 
 // Tournament selection over a population sorted by rising fitness: each tournament draws its
 // contestants uniformly, repeats allowed, and copies its winner's row into the mating pool.
@@ -42,12 +42,12 @@ public:
 
     // Holds the tournaments one at a time. `drawn` sees each as soon as its contestants are
     // drawn, before its winner moves into the pool, so that the caller can stop and show it.
-    std::vector<Tournament> Run(const std::function<void(const Tournament&)>& drawn = {});
+    std::vector<Tournament> run(const std::function<void(const Tournament&)>& drawn = {});
 
 private:
-    int TournamentCount() const;
-    int ContestantCount() const;
-    int DrawRow() const;
+    int tournamentCount() const;
+    int contestantCount() const;
+    int drawRow() const;
 
     TMyRealMat& population;
     TMyRealMat& matingPool;

@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[])
 {
-    return RunBrindel(argc, argv, TournamentSelect_r());
+    return runBrindel(argc, argv, TournamentSelect_r());
 }

@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[])
 {
-    return RunBrindel(argc, argv, TournamentSelect_w());
+    return runBrindel(argc, argv, TournamentSelect_w());
 }

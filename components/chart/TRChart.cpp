@@ -46,60 +46,61 @@ QRect outlineOf(const QRect& pixels)
 
 TRChart::TRChart(QWidget* parent)
     : QWidget(parent)
-    , labelFont(PixelFont(QStringLiteral("MS Sans Serif"), LabelPixelSize))
+    , labelFont(pixelFont(QStringLiteral("MS Sans Serif"), LabelPixelSize))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed set the cursor for plot area and margins.
     setMouseTracking(true);
 }
 
-void TRChart::ClearItems()
+void TRChart::clearItems()
 {
-    items.clear();
+    barItems.clear();
     update();
 }
 
-void TRChart::SetXRange(double low, double high)
+void TRChart::setXRange(double low, double high)
 {
     xRange = {low, high};
     update();
 }
 
-void TRChart::SetYRange(double low, double high)
+void TRChart::setYRange(double low, double high)
 {
     yRange = {low, high};
     update();
 }
 
-void TRChart::SetXTitle(const QString& title)
+void TRChart::setXTitle(const QString& title)
 {
-    xTitle = title;
+    xAxisTitle = title;
     update();
 }
 
-void TRChart::SetYTitle(const QString& title)
+void TRChart::setYTitle(const QString& title)
 {
-    yTitle = title;
+    yAxisTitle = title;
     update();
 }
 
-void TRChart::SetOutlineColor(const QColor& color)
+void TRChart::setOutlineColor(const QColor& color)
 {
-    outlineColor = color;
+    nextOutlineColor = color;
 }
 
-void TRChart::SetFillColor(const QColor& color)
+void TRChart::setFillColor(const QColor& color)
 {
-    fillColor = color;
+    nextFillColor = color;
 }
 
-void TRChart::AddBar(double x1, double y1, double x2, double y2, int depth, int angle)
+void TRChart::addBar(double x1, double y1, double x2, double y2, int depth, int angle)
 {
-    items.append({x1, y1, x2, y2, depth, std::clamp(angle, 0, 180), outlineColor, fillColor});
+    barItems.append(
+        {x1, y1, x2, y2, depth, std::clamp(angle, 0, 180), nextOutlineColor, nextFillColor});
     update();
 }
 
-void TRChart::Redraw()
+void TRChart::redraw()
 {
     repaint();
     // A screen reader reads the bars and axes anew, as the eye sees them anew.
@@ -174,7 +175,7 @@ void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
                          TickLabels::xLabel(value));
     painter.drawText(
         QRect(plot.left(), plot.bottom() + XTitleBelowAxis, plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xTitle);
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xAxisTitle);
 }
 
 void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
@@ -205,7 +206,7 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                          TickLabels::yLabel(value, span));
     painter.drawText(QRect(plot.left(), plot.top() - YTitleAbovePlot, 0, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, yTitle);
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, yAxisTitle);
 }
 
 void TRChart::drawPlotArea(QPainter& painter, const ChartGeometry& geometry) const
@@ -219,7 +220,7 @@ void TRChart::drawPlotArea(QPainter& painter, const ChartGeometry& geometry) con
 
     painter.setClipRect(plot);
     drawGrid(painter, geometry);
-    for (const TRChartBarItem& bar : items)
+    for (const TRChartBarItem& bar : barItems)
         drawBar(painter, geometry, bar);
 }
 

@@ -28,32 +28,32 @@ class TRChart : public QWidget
 public:
     explicit TRChart(QWidget* parent = nullptr);
 
-    void ClearItems();
+    void clearItems();
 
-    void SetXRange(double low, double high);
-    double XLow() const { return xRange.low; }
-    double XHigh() const { return xRange.high; }
-    void SetYRange(double low, double high);
-    double YLow() const { return yRange.low; }
-    double YHigh() const { return yRange.high; }
+    void setXRange(double low, double high);
+    double xLow() const { return xRange.low; }
+    double xHigh() const { return xRange.high; }
+    void setYRange(double low, double high);
+    double yLow() const { return yRange.low; }
+    double yHigh() const { return yRange.high; }
 
-    void SetXTitle(const QString& title);
-    QString XTitle() const { return xTitle; }
-    void SetYTitle(const QString& title);
-    QString YTitle() const { return yTitle; }
+    void setXTitle(const QString& title);
+    QString xTitle() const { return xAxisTitle; }
+    void setYTitle(const QString& title);
+    QString yTitle() const { return yAxisTitle; }
 
     // Colours of the items added from now on.
-    void SetOutlineColor(const QColor& color);
-    QColor OutlineColor() const { return outlineColor; }
-    void SetFillColor(const QColor& color);
-    QColor FillColor() const { return fillColor; }
+    void setOutlineColor(const QColor& color);
+    QColor outlineColor() const { return nextOutlineColor; }
+    void setFillColor(const QColor& color);
+    QColor fillColor() const { return nextFillColor; }
 
     // The angle is clamped to 0..180 degrees.
-    void AddBar(double x1, double y1, double x2, double y2, int depth, int angle);
-    const QList<TRChartBarItem>& Items() const { return items; }
+    void addBar(double x1, double y1, double x2, double y2, int depth, int angle);
+    const QList<TRChartBarItem>& items() const { return barItems; }
 
     // Draws the chart again at once from the current axes and items.
-    void Redraw();
+    void redraw();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -91,11 +91,11 @@ private:
 
     Range xRange{0.0, 1.0};
     Range yRange{0.0, 1.0};
-    QString xTitle;
-    QString yTitle;
-    QColor outlineColor = Qt::black;
-    QColor fillColor = Qt::white;
-    QList<TRChartBarItem> items;
+    QString xAxisTitle;
+    QString yAxisTitle;
+    QColor nextOutlineColor = Qt::black;
+    QColor nextFillColor = Qt::white;
+    QList<TRChartBarItem> barItems;
     const QFont labelFont;
     std::optional<PanStart> panStart;
 };

@@ -19,12 +19,12 @@ constexpr int ChildrenPerRow = 1 + ColumnCount;
 // digits the screen shows.
 QString numberText(double value)
 {
-    return DecimalText(value, 15);
+    return decimalText(value, 15);
 }
 
 } // namespace
 
-QAccessibleInterface* TRChartAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* TRChartAccessible::create(const QString& className, QObject* object)
 {
     if (className != QLatin1String(TRChart::staticMetaObject.className()))
         return nullptr;
@@ -72,7 +72,7 @@ QAccessible::State TRChartAccessible::state() const
 QList<TRChartBarItem> TRChartAccessible::shownBars() const
 {
     QList<TRChartBarItem> bars;
-    for (const TRChartBarItem& bar : chart().Items())
+    for (const TRChartBarItem& bar : chart().items())
         if (bar.isDrawable())
             bars.append(bar);
     return bars;
@@ -90,7 +90,7 @@ int TRChartAccessible::columnCount() const
 
 QString TRChartAccessible::columnDescription(int column) const
 {
-    const QString title = column == 0 ? chart().XTitle() : chart().YTitle();
+    const QString title = column == 0 ? chart().xTitle() : chart().yTitle();
     if (!title.isEmpty())
         return title;
     return column == 0 ? QStringLiteral("osa x") : QStringLiteral("osa y");
@@ -100,8 +100,8 @@ QString TRChartAccessible::axisRange(int column) const
 {
     const bool x = column == 0;
     return QStringLiteral("od %1 do %2")
-        .arg(numberText(x ? chart().XLow() : chart().YLow()),
-             numberText(x ? chart().XHigh() : chart().YHigh()));
+        .arg(numberText(x ? chart().xLow() : chart().yLow()),
+             numberText(x ? chart().xHigh() : chart().yHigh()));
 }
 
 QString TRChartAccessible::rowDescription(int row) const
@@ -125,8 +125,8 @@ QRect TRChartAccessible::barRect(int row) const
     if (row < 0 || row >= bars.size())
         return {};
     const TRChart& shown = chart();
-    const ChartGeometry geometry(shown.size(), shown.XLow(), shown.XHigh(), shown.YLow(),
-                                 shown.YHigh());
+    const ChartGeometry geometry(shown.size(), shown.xLow(), shown.xHigh(), shown.yLow(),
+                                 shown.yHigh());
     const QRect face = BarFaces(geometry, bars[row]).frontFace().intersected(geometry.plotArea());
     return face.isEmpty() ? QRect() : face.translated(shown.mapToGlobal(QPoint(0, 0)));
 }

@@ -10,15 +10,15 @@ class TRChart;
 class TRChartAccessibleCell;
 struct TRChartBarItem;
 
-// The interface of a TRChart, for QAccessible::installFactory.
-QAccessibleInterface* TRChartAccessibleFactory(const QString& className, QObject* object);
-
 // What a screen reader gets of a chart: a short table with one row per bar and two columns,
 // where the bar stands on the x axis and how high it reaches on the y axis, each column headed
 // by its axis' title. The chart's description names both axes and their ranges.
 class TRChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
+    // The interface of a TRChart, for QAccessible::installFactory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
     explicit TRChartAccessible(TRChart* chart);
     ~TRChartAccessible() override;
 

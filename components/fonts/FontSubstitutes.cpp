@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QStringList>
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; it is also close to Tahoma's and MS Sans Serif's
     // widths, unlike the wider DejaVu Sans that would be chosen otherwise.

@@ -6,4 +6,4 @@
 // The windows are designed for Tahoma, Arial and MS Sans Serif. Where those are not installed
 // the nearest installed fonts of about the same widths stand in, so that texts fit their
 // places as designed.
-void InstallFontSubstitutes();
+void installFontSubstitutes();

@@ -8,7 +8,7 @@
 
 // A sans-serif font of the given family and character height in pixels, as the windows are
 // designed; where the family is missing the nearest installed sans-serif font stands in.
-inline QFont PixelFont(const QString& family, int pixelSize, bool bold = false)
+inline QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
 {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);

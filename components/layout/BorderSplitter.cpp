@@ -11,7 +11,7 @@ BorderSplitter::BorderSplitter(const QString& objectName, Qt::Orientation orient
     : QWidget(parent)
     , areasFollow(orientation)
     , resized(resized)
-    , designExtent(extent)
+    , designedExtent(extent)
 {
     setObjectName(objectName);
     if (orientation == Qt::Vertical)
@@ -31,7 +31,7 @@ int BorderSplitter::along(QPointF globalPosition) const
     return int(areasFollow == Qt::Vertical ? globalPosition.y() : globalPosition.x());
 }
 
-int BorderSplitter::Extent() const
+int BorderSplitter::extent() const
 {
     return areasFollow == Qt::Vertical ? resized->minimumHeight() : resized->minimumWidth();
 }
@@ -67,7 +67,7 @@ void BorderSplitter::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     dragging = true;
     pressPosition = along(event->globalPosition());
-    pressExtent = Extent();
+    pressExtent = extent();
 }
 
 void BorderSplitter::mouseMoveEvent(QMouseEvent* event)

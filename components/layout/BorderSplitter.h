@@ -23,8 +23,8 @@ public:
 
     Qt::Orientation orientation() const { return areasFollow; }
     // The extent of the area before the bar: as designed, and as dragged to.
-    int DesignExtent() const { return designExtent; }
-    int Extent() const;
+    int designExtent() const { return designedExtent; }
+    int extent() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -41,7 +41,7 @@ private:
 
     Qt::Orientation areasFollow;
     QWidget* resized;
-    const int designExtent;
+    const int designedExtent;
     int pressPosition = 0;
     int pressExtent = 0;
     bool dragging = false;

@@ -24,7 +24,7 @@ SplitBand::SplitBand(QWidget* first, BorderSplitter* bar, QWidget* second)
 QSize SplitBand::minimumSize() const
 {
     QSize minimum = QBoxLayout::minimumSize();
-    const int dragged = bar->Extent() - bar->DesignExtent();
+    const int dragged = bar->extent() - bar->designExtent();
     if (bar->orientation() == Qt::Vertical)
         minimum.rheight() -= dragged;
     else

@@ -11,7 +11,7 @@
 // isGreater(i, j) says whether the value at position i is strictly greater than at j;
 // exchange(i, j) swaps the two positions.
 template <typename IsGreater, typename Exchange>
-void CombSort(int count, IsGreater isGreater, Exchange exchange)
+void combSort(int count, IsGreater isGreater, Exchange exchange)
 {
     long long gap = count - 1;
     if (gap <= 0)

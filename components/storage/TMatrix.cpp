@@ -23,7 +23,7 @@ std::size_t TMatrix::offset(int column, int row) const
     return std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1);
 }
 
-bool TMatrix::Resize(int newColumns, int newRows)
+bool TMatrix::resize(int newColumns, int newRows)
 {
     if (newColumns < 0 || newRows < 0)
         return false;
@@ -46,7 +46,7 @@ bool TMatrix::Resize(int newColumns, int newRows)
     return true;
 }
 
-double TMatrix::GetElement(int column, int row) const
+double TMatrix::element(int column, int row) const
 {
     return contains(column, row) ? elements[offset(column, row)] : 0.0;
 }
@@ -57,12 +57,12 @@ void TMatrix::SetElement(int column, int row, double value)
         elements[offset(column, row)] = value;
 }
 
-void TMatrix::Fill(double value)
+void TMatrix::fill(double value)
 {
     std::fill(elements.begin(), elements.end(), value);
 }
 
-void TMatrix::DeleteRow(int row)
+void TMatrix::deleteRow(int row)
 {
     if (row < 1 || row > rows)
         return;
@@ -71,17 +71,17 @@ void TMatrix::DeleteRow(int row)
     --rows;
 }
 
-void TMatrix::SortRowsBy(int keyColumn)
+void TMatrix::sortRowsBy(int keyColumn)
 {
     if (keyColumn < 1 || keyColumn > columns)
         return;
     std::vector<double> keys(static_cast<std::size_t>(rows));
     for (int row = 1; row <= rows; ++row)
         keys[std::size_t(row - 1)] = elements[offset(keyColumn, row)];
-    SortRowsBy(std::move(keys));
+    sortRowsBy(std::move(keys));
 }
 
-void TMatrix::SortRowsBy(std::vector<double> keys)
+void TMatrix::sortRowsBy(std::vector<double> keys)
 {
     if (keys.size() != std::size_t(rows))
         return;
@@ -95,7 +95,7 @@ void TMatrix::SortRowsBy(std::vector<double> keys)
     std::vector<Place> places(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         places[i] = {keys[i], int(i) + 1};
-    CombSort(
+    combSort(
         rows,
         [&places](int i, int j) {
             return places[std::size_t(i - 1)].key > places[std::size_t(j - 1)].key;

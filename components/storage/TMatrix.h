@@ -17,18 +17,18 @@ public:
     int NrOfRows() const { return rows; }
     // Keeps every element whose column and row both still exist; new ones are 0.
     // Negative sizes are refused.
-    bool Resize(int newColumns, int newRows);
-    double GetElement(int column, int row) const;
+    bool resize(int newColumns, int newRows);
+    double element(int column, int row) const;
     void SetElement(int column, int row, double value);
-    void Fill(double value);
+    void fill(double value);
     // Removes one row; the rows below move up and keep their order.
-    void DeleteRow(int row);
+    void deleteRow(int row);
     // Puts the rows in rising order of the values in keyColumn. The rows are exchanged exactly
     // as the comb sort exchanges those values (CombSort.h), so equal keys land where it puts
     // them; each row is then moved once.
-    void SortRowsBy(int keyColumn);
+    void sortRowsBy(int keyColumn);
     // The same with the keys given apart, one per row (nothing happens if the count differs).
-    void SortRowsBy(std::vector<double> keys);
+    void sortRowsBy(std::vector<double> keys);
 
 private:
     bool contains(int column, int row) const;

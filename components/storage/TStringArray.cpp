@@ -10,7 +10,7 @@ TStringArray::TStringArray()
 {
 }
 
-bool TStringArray::Resize(int count)
+bool TStringArray::resize(int count)
 {
     if (count < 1)
         return false;
@@ -18,18 +18,18 @@ bool TStringArray::Resize(int count)
     return true;
 }
 
-QString TStringArray::Get(int index) const
+QString TStringArray::get(int index) const
 {
     return contains(index) ? elements[std::size_t(index - 1)] : QString();
 }
 
-void TStringArray::Set(int index, const QString& text)
+void TStringArray::set(int index, const QString& text)
 {
     if (contains(index))
         elements[std::size_t(index - 1)] = text;
 }
 
-void TStringArray::Fill(const QString& text)
+void TStringArray::fill(const QString& text)
 {
     std::fill(elements.begin(), elements.end(), text);
 }

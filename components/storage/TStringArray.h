@@ -13,16 +13,16 @@ class TStringArray
 public:
     TStringArray();
 
-    int Count() const { return int(elements.size()); }
+    int count() const { return int(elements.size()); }
     // Keeps the first elements; new ones are empty. A size below 1 is refused.
-    bool Resize(int count);
-    QString Get(int index) const;
-    void Set(int index, const QString& text);
-    void Fill(const QString& text);
-    void ClearAll() { Fill(QString()); }
+    bool resize(int count);
+    QString get(int index) const;
+    void set(int index, const QString& text);
+    void fill(const QString& text);
+    void clearAll() { fill(QString()); }
 
 private:
-    bool contains(int index) const { return index >= 1 && index <= Count(); }
+    bool contains(int index) const { return index >= 1 && index <= count(); }
 
     std::vector<QString> elements;
 };

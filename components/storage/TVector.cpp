@@ -13,7 +13,7 @@ TVector::TVector()
 {
 }
 
-bool TVector::Resize(int count)
+bool TVector::resize(int count)
 {
     if (count < 1)
         return false;
@@ -21,7 +21,7 @@ bool TVector::Resize(int count)
     return true;
 }
 
-double TVector::GetElement(int index) const
+double TVector::element(int index) const
 {
     return contains(index) ? elements[std::size_t(index - 1)] : 0.0;
 }
@@ -32,7 +32,7 @@ void TVector::SetElement(int index, double value)
         elements[std::size_t(index - 1)] = value;
 }
 
-void TVector::Fill(double value)
+void TVector::fill(double value)
 {
     std::fill(elements.begin(), elements.end(), value);
 }
@@ -42,7 +42,7 @@ void TVector::SortA()
     auto at = [this](int position) -> double& {
         return elements[std::size_t(position - 1)];
     };
-    CombSort(
-        Count(), [&at](int i, int j) { return at(i) > at(j); },
+    combSort(
+        count(), [&at](int i, int j) { return at(i) > at(j); },
         [&at](int i, int j) { std::swap(at(i), at(j)); });
 }

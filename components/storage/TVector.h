@@ -12,20 +12,20 @@ class TVector
 public:
     TVector();
 
-    int Count() const { return int(elements.size()); }
+    int count() const { return int(elements.size()); }
     // Keeps the first elements; new ones are 0. A size below 1 is refused.
-    bool Resize(int count);
+    bool resize(int count);
     // Grows the list by one element holding value, in amortized constant time.
-    void Append(double value) { elements.push_back(value); }
-    double GetElement(int index) const;
+    void append(double value) { elements.push_back(value); }
+    double element(int index) const;
     void SetElement(int index, double value);
-    void Fill(double value);
-    void Zero() { Fill(0.0); }
+    void fill(double value);
+    void zero() { fill(0.0); }
     // Rising order, by the comb sort (CombSort.h).
     void SortA();
 
 private:
-    bool contains(int index) const { return index >= 1 && index <= Count(); }
+    bool contains(int index) const { return index >= 1 && index <= count(); }
 
     std::vector<double> elements;
 };

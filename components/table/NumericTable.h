@@ -15,23 +15,23 @@ public:
 
     // Titles "C-<n>" and "R-<n>", values 0, three decimals in every column; the size stays.
     virtual void Clear() = 0;
-    // Painting stays suspended until every BeginUpdate has had its EndUpdate.
-    virtual void BeginUpdate() = 0;
-    virtual void EndUpdate() = 0;
-    virtual void Refresh() = 0;
+    // Painting stays suspended until every beginUpdate has had its endUpdate.
+    virtual void beginUpdate() = 0;
+    virtual void endUpdate() = 0;
+    virtual void refresh() = 0;
 
     // A negative size counts as 0; existing titles and values stay.
-    virtual void SetNrOfRows(int rows) = 0;
-    virtual void SetNrOfColumns(int columns) = 0;
-    virtual void SetAttribRowVisible(bool visible) = 0;
-    virtual void SetAttribColVisible(bool visible) = 0;
+    virtual void setNrOfRows(int rows) = 0;
+    virtual void setNrOfColumns(int columns) = 0;
+    virtual void setAttribRowVisible(bool visible) = 0;
+    virtual void setAttribColVisible(bool visible) = 0;
 
     // Titles keep their first 50 characters; indices outside the table are ignored.
-    virtual void SetColName(int column, const QString& name) = 0;
-    virtual void SetRowName(int row, const QString& name) = 0;
-    virtual void SetElem(int column, int row, double value) = 0;
+    virtual void setColName(int column, const QString& name) = 0;
+    virtual void setRowName(int row, const QString& name) = 0;
+    virtual void setElem(int column, int row, double value) = 0;
     // The width in pixels of the column of row titles.
-    virtual void SetHeaderColumnWidth(int pixels) = 0;
+    virtual void setHeaderColumnWidth(int pixels) = 0;
 
 protected:
     NumericTable() = default;

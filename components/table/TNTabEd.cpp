@@ -61,10 +61,10 @@ TNTabEd::TNTabEd(QWidget* parent)
     rowTitles->setDefaultSectionSize(DefaultRowHeight);
     rowTitles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rowTitles->setHighlightSections(false);
-    SetHeaderColumnWidth(DefaultHeaderColumnWidth);
+    setHeaderColumnWidth(DefaultHeaderColumnWidth);
 
-    SetNrOfColumns(1);
-    SetNrOfRows(1);
+    setNrOfColumns(1);
+    setNrOfRows(1);
     connect(contents, &QAbstractItemModel::headerDataChanged, this, &TNTabEd::titlesChanged);
 }
 
@@ -122,21 +122,21 @@ void TNTabEd::Clear()
     contents->Clear();
 }
 
-void TNTabEd::BeginUpdate()
+void TNTabEd::beginUpdate()
 {
     if (updateSuspensions++ == 0) {
         setUpdatesEnabled(false);
-        contents->BeginUpdate();
+        contents->beginUpdate();
     }
 }
 
-void TNTabEd::EndUpdate()
+void TNTabEd::endUpdate()
 {
     if (updateSuspensions == 0)
         return;
     if (--updateSuspensions > 0)
         return;
-    contents->EndUpdate();
+    contents->endUpdate();
     setUpdatesEnabled(true);
     // A table that is a window of its own paints at once: if its first paint fell into the
     // suspension, it counts as wholly due already and would otherwise never ask for a paint
@@ -151,18 +151,18 @@ void TNTabEd::EndUpdate()
     }
 }
 
-void TNTabEd::Refresh()
+void TNTabEd::refresh()
 {
     viewport()->update();
     horizontalHeader()->viewport()->update();
     verticalHeader()->viewport()->update();
 }
 
-void TNTabEd::SetHeaderColumnWidth(int pixels)
+void TNTabEd::setHeaderColumnWidth(int pixels)
 {
-    headerColumnWidth = std::max(pixels, 0);
+    rowTitleWidth = std::max(pixels, 0);
     // The table lays out its row titles no wider than their header's maximum width.
-    verticalHeader()->setFixedWidth(headerColumnWidth);
+    verticalHeader()->setFixedWidth(rowTitleWidth);
     updateGeometries();
 }
 
@@ -171,9 +171,9 @@ int TNTabEd::NrOfRows() const
     return contents->NrOfRows();
 }
 
-void TNTabEd::SetNrOfRows(int rows)
+void TNTabEd::setNrOfRows(int rows)
 {
-    contents->SetNrOfRows(rows);
+    contents->setNrOfRows(rows);
 }
 
 int TNTabEd::NrOfColumns() const
@@ -181,9 +181,9 @@ int TNTabEd::NrOfColumns() const
     return contents->NrOfColumns();
 }
 
-void TNTabEd::SetNrOfColumns(int columns)
+void TNTabEd::setNrOfColumns(int columns)
 {
-    contents->SetNrOfColumns(columns);
+    contents->setNrOfColumns(columns);
 }
 
 bool TNTabEd::AttribRowVisible() const
@@ -191,9 +191,9 @@ bool TNTabEd::AttribRowVisible() const
     return contents->AttribRowVisible();
 }
 
-void TNTabEd::SetAttribRowVisible(bool visible)
+void TNTabEd::setAttribRowVisible(bool visible)
 {
-    contents->SetAttribRowVisible(visible);
+    contents->setAttribRowVisible(visible);
 }
 
 bool TNTabEd::AttribColVisible() const
@@ -201,49 +201,49 @@ bool TNTabEd::AttribColVisible() const
     return contents->AttribColVisible();
 }
 
-void TNTabEd::SetAttribColVisible(bool visible)
+void TNTabEd::setAttribColVisible(bool visible)
 {
-    contents->SetAttribColVisible(visible);
+    contents->setAttribColVisible(visible);
 }
 
-QString TNTabEd::ColName(int column) const
+QString TNTabEd::colName(int column) const
 {
-    return contents->ColName(column);
+    return contents->colName(column);
 }
 
-void TNTabEd::SetColName(int column, const QString& name)
+void TNTabEd::setColName(int column, const QString& name)
 {
-    contents->SetColName(column, name);
+    contents->setColName(column, name);
 }
 
-QString TNTabEd::RowName(int row) const
+QString TNTabEd::rowName(int row) const
 {
-    return contents->RowName(row);
+    return contents->rowName(row);
 }
 
-void TNTabEd::SetRowName(int row, const QString& name)
+void TNTabEd::setRowName(int row, const QString& name)
 {
-    contents->SetRowName(row, name);
+    contents->setRowName(row, name);
 }
 
-double TNTabEd::Elem(int column, int row) const
+double TNTabEd::elem(int column, int row) const
 {
-    return contents->Elem(column, row);
+    return contents->elem(column, row);
 }
 
-void TNTabEd::SetElem(int column, int row, double value)
+void TNTabEd::setElem(int column, int row, double value)
 {
-    contents->SetElem(column, row, value);
+    contents->setElem(column, row, value);
 }
 
-int TNTabEd::ColumnDecimals(int column) const
+int TNTabEd::columnDecimals(int column) const
 {
-    return contents->ColumnDecimals(column);
+    return contents->columnDecimals(column);
 }
 
-void TNTabEd::SetColumnDecimals(int column, int decimals)
+void TNTabEd::setColumnDecimals(int column, int decimals)
 {
-    contents->SetColumnDecimals(column, decimals);
+    contents->setColumnDecimals(column, decimals);
 }
 
 int TNTabEd::NumWidth() const
@@ -251,12 +251,12 @@ int TNTabEd::NumWidth() const
     return contents->NumWidth();
 }
 
-void TNTabEd::SetNumWidth(int characters)
+void TNTabEd::setNumWidth(int characters)
 {
-    contents->SetNumWidth(characters);
+    contents->setNumWidth(characters);
 }
 
-QString TNTabEd::CellText(int column, int row) const
+QString TNTabEd::cellText(int column, int row) const
 {
-    return contents->CellText(column, row);
+    return contents->cellText(column, row);
 }

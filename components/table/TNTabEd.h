@@ -27,43 +27,43 @@ public:
 
     // Titles "C-<n>" and "R-<n>", values 0, three decimals in every column; the size stays.
     void Clear() override;
-    // Painting stays suspended until every BeginUpdate has had its EndUpdate; the last
-    // EndUpdate repaints the whole table, in its window's next paint.
-    void BeginUpdate() override;
-    void EndUpdate() override;
-    bool IsUpdating() const { return updateSuspensions > 0; }
-    void Refresh() override;
+    // Painting stays suspended until every beginUpdate has had its endUpdate; the last
+    // endUpdate repaints the whole table, in its window's next paint.
+    void beginUpdate() override;
+    void endUpdate() override;
+    bool isUpdating() const { return updateSuspensions > 0; }
+    void refresh() override;
 
     // A negative size counts as 0. Existing titles and values stay; new rows and columns get
     // default titles and 0, a new column the decimals of the last one.
     int NrOfRows() const;
-    void SetNrOfRows(int rows) override;
+    void setNrOfRows(int rows) override;
     int NrOfColumns() const;
-    void SetNrOfColumns(int columns) override;
+    void setNrOfColumns(int columns) override;
 
     bool AttribRowVisible() const;
-    void SetAttribRowVisible(bool visible) override;
+    void setAttribRowVisible(bool visible) override;
     bool AttribColVisible() const;
-    void SetAttribColVisible(bool visible) override;
+    void setAttribColVisible(bool visible) override;
 
     // Titles keep their first 50 characters.
-    QString ColName(int column) const;
-    void SetColName(int column, const QString& name) override;
-    QString RowName(int row) const;
-    void SetRowName(int row, const QString& name) override;
+    QString colName(int column) const;
+    void setColName(int column, const QString& name) override;
+    QString rowName(int row) const;
+    void setRowName(int row, const QString& name) override;
 
-    double Elem(int column, int row) const;
-    void SetElem(int column, int row, double value) override;
-    int ColumnDecimals(int column) const;
-    void SetColumnDecimals(int column, int decimals);
+    double elem(int column, int row) const;
+    void setElem(int column, int row, double value) override;
+    int columnDecimals(int column) const;
+    void setColumnDecimals(int column, int decimals);
     int NumWidth() const;
-    void SetNumWidth(int characters);
+    void setNumWidth(int characters);
 
     // The width in pixels of the column of row titles.
-    int HeaderColumnWidth() const { return headerColumnWidth; }
-    void SetHeaderColumnWidth(int pixels) override;
+    int headerColumnWidth() const { return rowTitleWidth; }
+    void setHeaderColumnWidth(int pixels) override;
 
-    QString CellText(int column, int row) const;
+    QString cellText(int column, int row) const;
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -83,5 +83,5 @@ private:
 
     TNTabEdModel* contents;
     int updateSuspensions = 0;
-    int headerColumnWidth = 0;
+    int rowTitleWidth = 0;
 };

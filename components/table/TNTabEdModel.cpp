@@ -51,7 +51,7 @@ void TNTabEdModel::Clear()
     announceAllCellsChanged();
 }
 
-void TNTabEdModel::SetNrOfRows(int count)
+void TNTabEdModel::setNrOfRows(int count)
 {
     count = std::max(count, 0);
     if (count == rows)
@@ -79,7 +79,7 @@ void TNTabEdModel::SetNrOfRows(int count)
         endRemoveRows();
 }
 
-void TNTabEdModel::SetNrOfColumns(int count)
+void TNTabEdModel::setNrOfColumns(int count)
 {
     count = std::max(count, 0);
     if (count == columns)
@@ -105,7 +105,7 @@ void TNTabEdModel::SetNrOfColumns(int count)
         endRemoveColumns();
 }
 
-void TNTabEdModel::SetAttribRowVisible(bool shown)
+void TNTabEdModel::setAttribRowVisible(bool shown)
 {
     if (shown == attributeRow)
         return;
@@ -120,7 +120,7 @@ void TNTabEdModel::SetAttribRowVisible(bool shown)
         endRemoveRows();
 }
 
-void TNTabEdModel::SetAttribColVisible(bool shown)
+void TNTabEdModel::setAttribColVisible(bool shown)
 {
     if (shown == attributeColumn)
         return;
@@ -135,40 +135,40 @@ void TNTabEdModel::SetAttribColVisible(bool shown)
         endRemoveColumns();
 }
 
-QString TNTabEdModel::ColName(int column) const
+QString TNTabEdModel::colName(int column) const
 {
     return containsColumn(column) ? columnNames[column - 1] : QString();
 }
 
-void TNTabEdModel::SetColName(int column, const QString& name)
+void TNTabEdModel::setColName(int column, const QString& name)
 {
     if (!containsColumn(column))
         return;
-    columnNames[column - 1] = FirstCharacters(name, NameLength);
+    columnNames[column - 1] = firstCharacters(name, NameLength);
     const int section = firstDataModelColumn() + column - 1;
     announceTitles(Qt::Horizontal, section, section);
 }
 
-QString TNTabEdModel::RowName(int row) const
+QString TNTabEdModel::rowName(int row) const
 {
     return containsRow(row) ? rowNames[row - 1] : QString();
 }
 
-void TNTabEdModel::SetRowName(int row, const QString& name)
+void TNTabEdModel::setRowName(int row, const QString& name)
 {
     if (!containsRow(row))
         return;
-    rowNames[row - 1] = FirstCharacters(name, NameLength);
+    rowNames[row - 1] = firstCharacters(name, NameLength);
     const int section = firstDataModelRow() + row - 1;
     announceTitles(Qt::Vertical, section, section);
 }
 
-double TNTabEdModel::Elem(int column, int row) const
+double TNTabEdModel::elem(int column, int row) const
 {
     return containsColumn(column) && containsRow(row) ? values[slot(column, row)] : 0.0;
 }
 
-void TNTabEdModel::SetElem(int column, int row, double newValue)
+void TNTabEdModel::setElem(int column, int row, double newValue)
 {
     if (!containsColumn(column) || !containsRow(row))
         return;
@@ -178,12 +178,12 @@ void TNTabEdModel::SetElem(int column, int row, double newValue)
     announceCells(cell, cell);
 }
 
-int TNTabEdModel::ColumnDecimals(int column) const
+int TNTabEdModel::columnDecimals(int column) const
 {
     return containsColumn(column) ? decimals[column - 1] : 0;
 }
 
-void TNTabEdModel::SetColumnDecimals(int column, int newDecimals)
+void TNTabEdModel::setColumnDecimals(int column, int newDecimals)
 {
     if (!containsColumn(column))
         return;
@@ -194,13 +194,13 @@ void TNTabEdModel::SetColumnDecimals(int column, int newDecimals)
     announceCells(index(firstDataModelRow(), modelColumn), index(rowCount() - 1, modelColumn));
 }
 
-void TNTabEdModel::SetNumWidth(int characters)
+void TNTabEdModel::setNumWidth(int characters)
 {
     minimumWidth = std::max(characters, 0);
     announceAllCellsChanged();
 }
 
-QString TNTabEdModel::CellText(int column, int row) const
+QString TNTabEdModel::cellText(int column, int row) const
 {
     if (!containsColumn(column) || !containsRow(row))
         return QString();
@@ -224,7 +224,7 @@ QVariant TNTabEdModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         // Attribute cells fall outside the data and so show nothing.
-        return CellText(index.column() - firstDataModelColumn() + 1,
+        return cellText(index.column() - firstDataModelColumn() + 1,
                         index.row() - firstDataModelRow() + 1);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -240,8 +240,8 @@ QVariant TNTabEdModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Horizontal)
-        return ColName(section - firstDataModelColumn() + 1);
-    return RowName(section - firstDataModelRow() + 1);
+        return colName(section - firstDataModelColumn() + 1);
+    return rowName(section - firstDataModelRow() + 1);
 }
 
 Qt::ItemFlags TNTabEdModel::flags(const QModelIndex& index) const
@@ -251,12 +251,12 @@ Qt::ItemFlags TNTabEdModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TNTabEdModel::BeginUpdate()
+void TNTabEdModel::beginUpdate()
 {
     ++updates;
 }
 
-void TNTabEdModel::EndUpdate()
+void TNTabEdModel::endUpdate()
 {
     if (updates == 0 || --updates > 0)
         return;

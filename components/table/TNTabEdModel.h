@@ -37,40 +37,40 @@ public:
     void Clear() override;
 
     int NrOfRows() const { return rows; }
-    void SetNrOfRows(int count) override;
+    void setNrOfRows(int count) override;
     int NrOfColumns() const { return columns; }
-    void SetNrOfColumns(int count) override;
+    void setNrOfColumns(int count) override;
 
     bool AttribRowVisible() const { return attributeRow; }
-    void SetAttribRowVisible(bool shown) override;
+    void setAttribRowVisible(bool shown) override;
     bool AttribColVisible() const { return attributeColumn; }
-    void SetAttribColVisible(bool shown) override;
+    void setAttribColVisible(bool shown) override;
 
-    QString ColName(int column) const;
-    void SetColName(int column, const QString& name) override;
-    QString RowName(int row) const;
-    void SetRowName(int row, const QString& name) override;
+    QString colName(int column) const;
+    void setColName(int column, const QString& name) override;
+    QString rowName(int row) const;
+    void setRowName(int row, const QString& name) override;
 
-    double Elem(int column, int row) const;
-    void SetElem(int column, int row, double value) override;
-    int ColumnDecimals(int column) const;
-    void SetColumnDecimals(int column, int decimals);
+    double elem(int column, int row) const;
+    void setElem(int column, int row, double value) override;
+    int columnDecimals(int column) const;
+    void setColumnDecimals(int column, int decimals);
     int NumWidth() const { return minimumWidth; }
-    void SetNumWidth(int characters);
+    void setNumWidth(int characters);
 
-    QString CellText(int column, int row) const;
+    QString cellText(int column, int row) const;
 
-    // Until every BeginUpdate has had its EndUpdate, changed titles and values are not announced
+    // Until every beginUpdate has had its endUpdate, changed titles and values are not announced
     // one by one but together, once, at the end: a view told of each cell of a large table apart
     // would lay out its headers again for every one of them. Rows and columns added or removed
     // are announced at once.
-    void BeginUpdate() override;
-    void EndUpdate() override;
+    void beginUpdate() override;
+    void endUpdate() override;
     // A view refreshes itself when told of changes.
-    void Refresh() override {}
+    void refresh() override {}
     // The width a view gives the column of row titles.
-    int HeaderColumnWidth() const { return headerColumnWidth; }
-    void SetHeaderColumnWidth(int pixels) override { headerColumnWidth = std::max(pixels, 0); }
+    int headerColumnWidth() const { return rowTitleWidth; }
+    void setHeaderColumnWidth(int pixels) override { rowTitleWidth = std::max(pixels, 0); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -99,7 +99,7 @@ private:
     bool attributeColumn = false;
     int minimumWidth = 1;
     int updates = 0;
-    int headerColumnWidth = 0;
+    int rowTitleWidth = 0;
     bool columnTitlesChanged = false;
     bool rowTitlesChanged = false;
     bool cellsChanged = false;

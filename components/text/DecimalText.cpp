@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-QString DecimalText(double value, int significantDigits)
+QString decimalText(double value, int significantDigits)
 {
     // Only the decimal separator follows the regional settings: QLocale would also write the
     // locale's own digits (٨٫٧٥ under Arabic settings) and offers no way to keep 0-9.

@@ -9,4 +9,4 @@
 // zeros where it fits (8,75 under Czech settings, 8.75 under English ones, 14 for a whole
 // number), the decimal separator of the user's regional settings, no group separators, and
 // always the digits 0-9, which the windows show in every locale.
-QString DecimalText(double value, int significantDigits);
+QString decimalText(double value, int significantDigits);

@@ -3,7 +3,7 @@
 
 #include "components/text/TextLength.h"
 
-int CharacterCount(const QString& text)
+int characterCount(const QString& text)
 {
     int characters = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
@@ -13,7 +13,7 @@ int CharacterCount(const QString& text)
     return characters;
 }
 
-QString FirstCharacters(const QString& text, int count)
+QString firstCharacters(const QString& text, int count)
 {
     qsizetype end = 0;
     for (int characters = 0; characters < count && end < text.size(); ++characters) {

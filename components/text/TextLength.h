@@ -7,5 +7,5 @@
 
 // Lengths and cuts in characters (Unicode code points): a character outside the Basic
 // Multilingual Plane counts once and is never split in two by a cut.
-int CharacterCount(const QString& text);
-QString FirstCharacters(const QString& text, int count);
+int characterCount(const QString& text);
+QString firstCharacters(const QString& text, int count);

@@ -33,7 +33,7 @@ void checkText(const QString& text)
 {
     const std::u16string units = text.toStdU16String();
 
-    const IntegerConversion conversion = ConvertToInteger(text);
+    const IntegerConversion conversion = convertToInteger(text);
     const ReferenceConversion::Result expected = ReferenceConversion::convert(units);
     if (conversion.ok != expected.ok)
         fail("ConvertToInteger (success)", text, conversion.ok, expected.ok);

@@ -33,16 +33,16 @@ ProgramTexts textsOf(const QString& program)
 }
 } // namespace
 
-QString RealAsWritten(double value)
+QString realAsWritten(double value)
 {
     QString text = QString::number(value, 'g', 15);
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-ExpectedView ExpectedAfterStep(int step, const QString& program)
+ExpectedView expectedAfterStep(int step, const QString& program)
 {
     const QString nextStep = QStringLiteral("Další krok");
-    const QString mean = populationCaption + RealAsWritten(8.75);
+    const QString mean = populationCaption + realAsWritten(8.75);
     switch (step) {
     case 1:
         return {QStringLiteral("Vstupy algoritmu \"TournamentSelect_%1\" => Vstupní populace XPop "
@@ -52,7 +52,7 @@ ExpectedView ExpectedAfterStep(int step, const QString& program)
     case 2:
         return {QStringLiteral("Hodnoty fitness funkce u vstupní populace : f(X1,X2)=X1+X2; "
                                "minimum fitness funkce=%1; maximum fitness funkce=%2;")
-                    .arg(RealAsWritten(4), RealAsWritten(14)),
+                    .arg(realAsWritten(4), realAsWritten(14)),
                 nextStep,
                 true,
                 false,
@@ -94,20 +94,20 @@ ExpectedView ExpectedAfterStep(int step, const QString& program)
     }
 }
 
-ExpectedView ExpectedDuringTournaments(int box)
+ExpectedView expectedDuringTournaments(int box)
 {
-    ExpectedView view = ExpectedAfterStep(4, QString());
+    ExpectedView view = expectedAfterStep(4, QString());
     if (box == 1)
         view.description = QStringLiteral("Indexy soupeřů;(algoritmus - řádek 6 a 7)");
     return view;
 }
 
-int TournamentBoxCount(const QString& program)
+int tournamentBoxCount(const QString& program)
 {
     return program == QLatin1String("w") ? 3 : 2;
 }
 
-QString ExpectedBoxPattern(int box, const QString& program)
+QString expectedBoxPattern(int box, const QString& program)
 {
     const QString index = QStringLiteral("[1-8]");
     switch (box) {

@@ -33,17 +33,17 @@ struct ExpectedView
 
 // After the press that completed `step` (0 before the first press, 7 for the reset) of the
 // program TournamentSelect_`program` ("w" or "r").
-ExpectedView ExpectedAfterStep(int step, const QString& program);
+ExpectedView expectedAfterStep(int step, const QString& program);
 
 // While the tournaments' box number `box` (from 1) is open.
-ExpectedView ExpectedDuringTournaments(int box);
+ExpectedView expectedDuringTournaments(int box);
 
 // The text of the tournaments' box number `box` as a pattern for QRegularExpression: the
 // numbers in it are drawn at random.
-QString ExpectedBoxPattern(int box, const QString& program);
+QString expectedBoxPattern(int box, const QString& program);
 // How many boxes the tournaments show.
-int TournamentBoxCount(const QString& program);
+int tournamentBoxCount(const QString& program);
 
 // A real as the program writes it: plain digits, general format with 15 significant digits,
 // the regional settings' decimal separator.
-QString RealAsWritten(double value);
+QString realAsWritten(double value);

@@ -255,7 +255,7 @@ void Monkey::press(const std::function<void()>& input)
     pressStep = 0;
     shownStep = stepNo;
     stepNo = stepNo == 7 ? 1 : stepNo + 1;
-    const int boxes = shownStep == 4 ? TournamentBoxCount(programName) : 0;
+    const int boxes = shownStep == 4 ? tournamentBoxCount(programName) : 0;
     if (!closed && boxesSeen != boxes)
         report({QStringLiteral("step %1 showed %2 boxes, not %3")
                     .arg(shownStep)
@@ -357,17 +357,17 @@ void Monkey::pan(const QString& chart, QPoint distance)
     const bool panning = !QApplication::activeModalWidget() &&
                          plot->width() >= smallestChart.width() &&
                          plot->height() > smallestChart.height();
-    const double xLow = plot->XLow();
+    const double xLow = plot->xLow();
     drag(plot, from, to);
     const int moved = to.x() - inWindow(plot, from).x();
     // The bars follow the mouse: a move to the right shows lower values of x.
-    if (panning && ((moved > 0 && plot->XLow() >= xLow) || (moved < 0 && plot->XLow() <= xLow)))
+    if (panning && ((moved > 0 && plot->xLow() >= xLow) || (moved < 0 && plot->xLow() <= xLow)))
         report({QStringLiteral("panning chart %1 of %2 x %3 by %4 pixels left the x range at %5")
                     .arg(chart)
                     .arg(plot->width())
                     .arg(plot->height())
                     .arg(moved)
-                    .arg(plot->XLow())});
+                    .arg(plot->xLow())});
 }
 
 void Monkey::closeWindow()
@@ -500,7 +500,7 @@ void Monkey::noticeBox()
         const auto* messageBox = qobject_cast<QMessageBox*>(box);
         const QString text = messageBox ? messageBox->text() : box->windowTitle();
         const QRegularExpression expected(
-            QRegularExpression::anchoredPattern(ExpectedBoxPattern(boxesSeen, programName)));
+            QRegularExpression::anchoredPattern(expectedBoxPattern(boxesSeen, programName)));
         if (pressStep != 4 || !expected.match(text).hasMatch())
             report({QStringLiteral("box %1 of step %2 reads \"%3\"")
                         .arg(boxesSeen)
@@ -518,7 +518,7 @@ QStringList Monkey::checkView() const
 {
     const bool boxOpen = QApplication::activeModalWidget() != nullptr;
     const ExpectedView expected =
-        boxOpen ? ExpectedDuringTournaments(boxesSeen) : ExpectedAfterStep(shownStep, programName);
+        boxOpen ? expectedDuringTournaments(boxesSeen) : expectedAfterStep(shownStep, programName);
     QStringList problems;
     const auto compare = [&problems](const QString& what, const QString& seen,
                                      const QString& wanted) {
@@ -530,9 +530,9 @@ QStringList Monkey::checkView() const
     };
     if (!form->isVisible())
         problems.append(QStringLiteral("the main window has gone"));
-    if (!boxOpen && form->State().StepNo != stepNo)
+    if (!boxOpen && form->state().StepNo != stepNo)
         problems.append(
-            QStringLiteral("StepNo is %1, not %2").arg(form->State().StepNo).arg(stepNo));
+            QStringLiteral("StepNo is %1, not %2").arg(form->state().StepNo).arg(stepNo));
     compare(QStringLiteral("the description"), qobject_cast<QLabel*>(widget("lblPopis"))->text(),
             expected.description);
     compare(QStringLiteral("the button"), qobject_cast<QPushButton*>(widget("Button3"))->text(),
@@ -560,10 +560,10 @@ QStringList Monkey::checkView() const
         const auto* table = chartWindow("2")->findChild<TNTabEd*>(QStringLiteral("NTabEd1"));
         double sum = 0;
         for (int column = 1; column <= table->NrOfColumns(); ++column)
-            sum += table->CellText(column, 1).toDouble();
+            sum += table->cellText(column, 1).toDouble();
         compare(QStringLiteral("the lower chart's caption"), caption("2"),
                 expected.chart2CaptionPrefix +
-                    RealAsWritten(sum / std::max(1, table->NrOfColumns())));
+                    realAsWritten(sum / std::max(1, table->NrOfColumns())));
     }
     return problems;
 }

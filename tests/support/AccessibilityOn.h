@@ -10,7 +10,7 @@
 // A headless platform has no screen reader to turn accessibility on, and while it is off Qt
 // neither sends its events nor keeps its tables' children up to date. The tests turn it on as
 // a screen reader would.
-inline void TurnOnAccessibility()
+inline void turnOnAccessibility()
 {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
 }

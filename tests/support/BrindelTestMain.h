@@ -14,33 +14,33 @@
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         QApplication application(argc, argv);                                                      \
-        PrepareApplication();                                                                      \
+        prepareApplication();                                                                      \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // The program a test of the main window is running for; BRINDEL_PROGRAM_TEST_MAIN runs the
 // whole test once for Brindel_w and once for Brindel_r.
-inline const ProgramVariant* testedProgram = nullptr;
+inline const ProgramVariant* programUnderTest = nullptr;
 
-inline const ProgramVariant& TestedProgram()
+inline const ProgramVariant& testedProgram()
 {
-    return *testedProgram;
+    return *programUnderTest;
 }
 
-inline bool TestedWithoutReplacement()
+inline bool testedWithoutReplacement()
 {
-    return testedProgram->winnersLeavePopulation;
+    return programUnderTest->winnersLeavePopulation;
 }
 
 #define BRINDEL_PROGRAM_TEST_MAIN(TestObject)                                                      \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         QApplication application(argc, argv);                                                      \
-        PrepareApplication();                                                                      \
+        prepareApplication();                                                                      \
         int failures = 0;                                                                          \
         for (const ProgramVariant* program : {&TournamentSelect_w(), &TournamentSelect_r()}) {     \
-            testedProgram = program;                                                               \
+            programUnderTest = program;                                                            \
             TestObject test;                                                                       \
             failures += QTest::qExec(&test, argc, argv);                                           \
         }                                                                                          \

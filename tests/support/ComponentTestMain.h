@@ -14,7 +14,7 @@
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         QApplication application(argc, argv);                                                      \
-        InstallFontSubstitutes();                                                                  \
+        installFontSubstitutes();                                                                  \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -38,7 +38,7 @@ void RecordingView::displayChart(int number, int BarDepth, int BarAngle, double 
     TNTabEdModel table;
     YVect.TNTabEdView(table);
     chart.table = viewOf(table);
-    chart.tableHeaderColumnWidth = table.HeaderColumnWidth();
+    chart.tableHeaderColumnWidth = table.headerColumnWidth();
     chart.redraws = 0;
 }
 

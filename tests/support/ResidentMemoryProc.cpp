@@ -7,7 +7,7 @@
 #include <QList>
 #include <unistd.h>
 
-qint64 ResidentBytes()
+qint64 residentBytes()
 {
     // The second field of statm counts the resident pages.
     QFile statm(QStringLiteral("/proc/self/statm"));

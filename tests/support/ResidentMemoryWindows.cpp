@@ -7,7 +7,7 @@
 // psapi.h needs the types that windows.h declares.
 #include <psapi.h>
 
-qint64 ResidentBytes()
+qint64 residentBytes()
 {
     PROCESS_MEMORY_COUNTERS counters{};
     if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))

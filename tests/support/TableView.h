@@ -21,12 +21,12 @@ template <typename Table> TableView viewOf(const Table& table)
 {
     TableView view;
     for (int column = 1; column <= table.NrOfColumns(); ++column)
-        view.columnNames.append(table.ColName(column));
+        view.columnNames.append(table.colName(column));
     for (int row = 1; row <= table.NrOfRows(); ++row) {
-        view.rowNames.append(table.RowName(row));
+        view.rowNames.append(table.rowName(row));
         QStringList cells;
         for (int column = 1; column <= table.NrOfColumns(); ++column)
-            cells.append(table.CellText(column, row));
+            cells.append(table.cellText(column, row));
         view.cells.append(cells);
     }
     return view;

@@ -26,8 +26,8 @@ public:
     {
     }
 
-    void Reseed() override { ++reseeds; }
-    int Below(int count) override
+    void reseed() override { ++reseeds; }
+    int bounded(int count) override
     {
         if (rows.empty()) {
             problems.append(
@@ -60,8 +60,8 @@ public:
     {
     }
 
-    void Reseed() override {}
-    int Below(int count) override
+    void reseed() override {}
+    int bounded(int count) override
     {
         return std::uniform_int_distribution<int>(0, count - 1)(engine);
     }
