@@ -15,8 +15,8 @@ BUILD_TYPE ?= Release
 VARIANT    ?= w
 
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev fonts-dejavu-core \
-                  fonts-liberation2
-DEB_PACKAGES   := dpkg-dev file
+                  fonts-liberation2 dpkg-dev
+DEB_PACKAGES   := file
 TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool python3 \
                   $(DEB_PACKAGES)
 SANITIZE_DIR   ?= build-sanitize
@@ -30,8 +30,9 @@ all: build
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
+# With Debian's hardening flags, as the package is built, so that make test packs this tree.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	@cmake --build $(BUILD_DIR)
@@ -87,17 +88,18 @@ bench:
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
 
-# make deb               build the Debian package brindel_<version>_<arch>.deb in build-deb,
-# with Debian's hardening flags; `make test` builds it again and checks it.
-deb:
-	@tools/install-deps.sh $(BUILD_PACKAGES) $(DEB_PACKAGES)
-	@tools/build-deb.sh build-deb
+# make deb               pack the Debian package brindel_<version>_<arch>.deb in the build
+# folder, from the programs built there with Debian's hardening flags; `make test` packs and
+# checks it too.
+deb: build
+	@tools/install-deps.sh $(DEB_PACKAGES)
+	@tools/build-deb.sh $(BUILD_DIR)
 # make deb-fresh         ... then install it into a minimal Debian 12 (debootstrap, as root)
 #                        and start both programs there
 FRESH_DEBIAN_DIR ?=
 deb-fresh: deb
 	@tools/install-deps.sh debootstrap
-	@tools/as-root.sh tools/deb-on-fresh-debian.sh build-deb/brindel_*.deb $(FRESH_DEBIAN_DIR)
+	@tools/as-root.sh tools/deb-on-fresh-debian.sh $(BUILD_DIR)/brindel_*.deb $(FRESH_DEBIAN_DIR)
 # make windows           cross-build both programs for 64-bit Windows into
 #                        dist/brindel-VERSION-windows-x64.zip; the first run also builds a
 #                        static Qt (about 30 minutes), kept in ~/.cache/brindel

@@ -25,6 +25,16 @@ set(expected
     share/icons/hicolor/48x48/apps/cz.brindel.Brindel.png
     share/icons/hicolor/scalable/apps/cz.brindel.Brindel.svg
     share/metainfo/cz.brindel.Brindel.metainfo.xml)
+# A tree that makes the Debian package installs its manual pages and documents too.
+if(PACKAGE_DOCS)
+    list(APPEND expected
+         share/doc/brindel/changelog.Debian.gz
+         share/doc/brindel/copyright
+         share/lintian/overrides/brindel
+         share/man/man1/Brindel_r.1.gz
+         share/man/man1/Brindel_w.1.gz)
+    list(SORT expected)
+endif()
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 if(NOT installed STREQUAL expected)

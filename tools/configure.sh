@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# configure.sh BUILD_DIR [CMAKE_OPTION...]: configures the project in BUILD_DIR with Ninja. Where
+# Debian's dpkg-buildflags is at hand, the programs are compiled with Debian's hardening flags,
+# as the Debian package is, and the tree can make that package: the programs `make run` starts
+# are the programs the package holds.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$1
+shift
+
+options=()
+if command -v dpkg-buildflags >/dev/null 2>&1; then
+    # dpkg-buildflags maps the directory it runs in out of the debug paths.
+    cd "$source_dir"
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    # The package's programs are stripped, so their debugging information need not be made.
+    export DEB_CXXFLAGS_MAINT_STRIP=-g
+    options+=(-DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+              -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+              -DBRINDEL_DEBIAN_PACKAGE=ON)
+fi
+cmake -S "$source_dir" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
