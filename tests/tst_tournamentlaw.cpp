@@ -20,7 +20,8 @@ Q_DECLARE_METATYPE(TournamentRules)
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
-// Sums of products of exact fractions, rounded once per operation, stay this close to exact.
+// The law's sums of rounded products, and the enumeration's one division, stay this close to
+// the exact values.
 constexpr double exactness = 1e-12;
 
 // The classroom population, m = 8, sorted by rising fitness.
@@ -69,11 +70,25 @@ std::vector<int> allRanks(int populationSize)
     return ranks;
 }
 
+// The selection's bounds: no count below one contestant; without replacement no more
+// tournaments than individuals, no more contestants than rows left.
+int tournamentsHeld(int populationSize, const TournamentRules& rules)
+{
+    const int tournaments = std::max(rules.tournaments, 0);
+    return rules.winnersLeavePopulation ? std::min(tournaments, populationSize) : tournaments;
+}
+
+int contestantsAmong(int rows, const TournamentRules& rules)
+{
+    const int contestants = std::max(rules.contestants, 1);
+    return rules.winnersLeavePopulation ? std::min(contestants, rows) : contestants;
+}
+
 // Visits every way one cycle can go, found by trying every row number at every draw of every
 // tournament, with the pool it fills (ranks from 0, in tournament order). The ways are equally
-// likely: the k-th tournament draws from as many rows whoever has left before it, so every
-// sequence of draws has the same probability. Counting ways keeps the shares exact up to one
-// final division.
+// likely: each tournament draws as many contestants from as many rows whoever left before it,
+// so every sequence of draws has the same probability. Counting ways keeps the shares exact up to
+// one final division.
 using CycleVisit = std::function<void(const std::vector<int>& pool)>;
 
 class EveryDraw
@@ -88,9 +103,7 @@ public:
     // Returns the number of ways visited.
     double cycle(int populationSize)
     {
-        tournamentsHeld = std::max(rules.tournaments, 0);
-        if (rules.winnersLeavePopulation)
-            tournamentsHeld = std::min(tournamentsHeld, populationSize);
+        tournaments = tournamentsHeld(populationSize, rules);
         ways = 0;
         std::vector<int> pool;
         nextTournament(allRanks(populationSize), pool);
@@ -101,15 +114,13 @@ private:
     // `population` holds the ranks present, in row order.
     void nextTournament(const std::vector<int>& population, std::vector<int>& pool)
     {
-        if (int(pool.size()) == tournamentsHeld) {
+        if (int(pool.size()) == tournaments) {
             visit(pool);
             ++ways;
             return;
         }
-        const int rows = int(population.size());
-        const int contestants =
-            rules.winnersLeavePopulation ? std::min(rows, rules.contestants) : rules.contestants;
-        nextDraw(population, pool, std::max(contestants, 1), INT_MAX);
+        const int noneDrawnYet = INT_MAX;
+        nextDraw(population, pool, contestantsAmong(int(population.size()), rules), noneDrawnYet);
     }
 
     void nextDraw(const std::vector<int>& population, std::vector<int>& pool, int drawsLeft,
@@ -133,7 +144,7 @@ private:
 
     TournamentRules rules;
     const CycleVisit& visit;
-    int tournamentsHeld = 0;
+    int tournaments = 0;
     double ways = 0;
 };
 
@@ -197,18 +208,14 @@ std::vector<double> simulatedPoolCounts(int populationSize, const TournamentRule
 {
     std::mt19937 engine(20260517);
     std::vector<double> counts(std::size_t(populationSize), 0);
-    const int tournaments = rules.winnersLeavePopulation
-                                ? std::min(populationSize, rules.tournaments)
-                                : rules.tournaments;
+    const int tournaments = tournamentsHeld(populationSize, rules);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         std::vector<int> population = allRanks(populationSize);
         for (int tournament = 0; tournament < tournaments; ++tournament) {
             const int rows = int(population.size());
-            const int contestants = rules.winnersLeavePopulation ? std::min(rows, rules.contestants)
-                                                                 : rules.contestants;
             std::uniform_int_distribution<int> drawRow(0, rows - 1);
-            int winner = rows;
-            for (int contestant = 0; contestant < contestants; ++contestant)
+            int winner = drawRow(engine);
+            for (int opponent = 1; opponent < contestantsAmong(rows, rules); ++opponent)
                 winner = std::min(winner, drawRow(engine));
             ++counts[std::size_t(population[std::size_t(winner)])];
             if (rules.winnersLeavePopulation)
