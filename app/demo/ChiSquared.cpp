@@ -38,8 +38,8 @@ double lowerGammaBySeries(double a, double x)
 }
 
 // Q(a, x) from its continued fraction
-//   Q(a, x) = e^−x x^a / Γ(a) · 1 / (b₀ + a₁ / (b₁ + a₂ / (b₂ + …))),
-//   b_n = x + 2n + 1 − a, a_n = −n (n − a),
+//   Q(a, x) = e^−x x^a / Γ(a) · 1 / (β₀ + α₁ / (β₁ + α₂ / (β₂ + …))),
+//   β_n = x + 2n + 1 − a, α_n = −n (n − a),
 // which converges quickly for x ≥ a + 1. The modified Lentz method carries the convergents
 // A_n / B_n as the steps A_n / A_n−1 and B_n / B_n−1, which stay of moderate size.
 double upperGammaByContinuedFraction(double a, double x)
@@ -98,8 +98,8 @@ ChiSquaredFit chiSquaredFit(const std::vector<double>& observed,
         fit.statistic += difference * difference / expected[i];
         ++categories;
     }
-    // The counts add up to the number of places filled over all cycles, fixed before the
-    // first draw, so all but one of them are free. The expectation comes from the exact law,
+    // The counts add up to a total fixed before the first draw, the places filled over all
+    // cycles, so all but one of them are free. The expectation comes from the exact law,
     // not from these counts, so no further degree is spent on estimating it.
     fit.degreesOfFreedom = categories - 1;
     fit.pValue = chiSquaredPValue(fit.statistic, fit.degreesOfFreedom);

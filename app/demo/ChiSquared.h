@@ -24,12 +24,13 @@ struct ChiSquaredFit
 // Categories expected to stay empty are left out: they add nothing the statistic can weigh, and
 // a count seen in one is not judged here. Both vectors must be of one length.
 //
-// The p-value is exact only for multinomial counts, where every counted item falls into a
-// category on its own. Pool counts with replacement are such: every tournament is drawn afresh
-// from the same law. Without replacement they are not: one cycle puts T different individuals
-// into the pool, so an individual's count per cycle is 0 or 1 and its counts vary less than
-// multinomial ones. Under the exact law the statistic then averages (categories − T) instead of
-// (categories − 1), and the p-value comes out too large. A small p-value still says the counts
-// disagree with the law; a large one says less than its size suggests.
+// The p-value rests on the chi-squared approximation for large multinomial counts, where every
+// counted item falls into a category on its own. Pool counts with replacement are such: every
+// tournament is drawn afresh from the same law. Without replacement they are not: one cycle
+// puts T different individuals into the pool, so an individual's count per cycle is 0 or 1 and
+// its counts vary less than multinomial ones. Under the exact law the statistic then averages
+// (categories − T) instead of (categories − 1), and the p-value comes out too large. A small
+// p-value still says the counts disagree with the law; a large one says less than its size
+// suggests.
 ChiSquaredFit chiSquaredFit(const std::vector<double>& observed,
                             const std::vector<double>& expected);

@@ -13,8 +13,8 @@
 // 0, so index 0 is rank 1, the individual of the lowest fitness.
 struct PoolLaw
 {
-    // winProbability[t][i]: the probability that rank i + 1 wins tournament t + 1. One row per
-    // tournament held, so the pool holds as many individuals as there are rows.
+    // winProbability[t][i]: the probability that rank i + 1 wins tournament t + 1. One entry
+    // per tournament held, so the pool's size is winProbability.size().
     std::vector<std::vector<double>> winProbability;
     // Per rank, the expected number of its copies in the pool: its column of winProbability
     // added up.
