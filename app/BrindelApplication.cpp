@@ -14,6 +14,7 @@
 void prepareApplication()
 {
     installFontSubstitutes();
+    preferSansSerifSystemFonts();
     installAccessibleWidgets();
     static QtDialogBoxes qtBoxes;
     installDialogBoxes(qtBoxes);

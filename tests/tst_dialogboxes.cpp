@@ -4,6 +4,7 @@
 #include "app/QtDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,7 @@ class TestDialogBoxes : public QObject
 private slots:
     void linesStayWholeUpToMostOfTheScreen_data();
     void linesStayWholeUpToMostOfTheScreen();
+    void boxesFallBackToASansSerifFace();
 };
 
 void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen_data()
@@ -99,6 +101,21 @@ void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen()
         } else {
             QCOMPARE(shown.lines, textLines);
         }
+    }
+}
+
+// The boxes read in the system's own face; where the system lacks it (Wine without Windows'
+// fonts), the toolkit falls back to a sans-serif face, as the windows do, not to a serif one.
+void TestDialogBoxes::boxesFallBackToASansSerifFace()
+{
+    QMessageBox message;
+    QInputDialog input;
+    for (QWidget* box : std::initializer_list<QWidget*>{&message, &input}) {
+        // A widget takes the system's face for its kind when it is polished, before it shows.
+        box->ensurePolished();
+        QCOMPARE(box->font().styleHint(), QFont::SansSerif);
+        for (const QWidget* part : box->findChildren<const QWidget*>())
+            QVERIFY2(part->font().styleHint() == QFont::SansSerif, part->metaObject()->className());
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "components/fonts/PixelFont.h"
 #include "components/table/TNTabEd.h"
 #include "tests/support/AccessibilityOn.h"
 #include "tests/support/AccessibleEventSpy.h"
@@ -94,6 +95,7 @@ private slots:
     void paintingWaitsForTheLastEndUpdate_data();
     void paintingWaitsForTheLastEndUpdate();
     void changesWhileSuspendedAreAnnouncedTogether();
+    void readsInItsWindowsFont();
     void screenReaderHearsOfEveryChangedCellAndTitle();
 };
 
@@ -638,6 +640,24 @@ void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()
     table.setElem(1, 1, 2.0);
     QCOMPARE(cells.count(), 2);
     QCOMPARE(cells[1][0].value<QModelIndex>(), table.model()->index(0, 1));
+}
+
+// A table reads in the font of its window, titles too, even where the system has a face of its
+// own for item views (Windows has), which may be missing and fall back to a serif one.
+void TestTNTabEd::readsInItsWindowsFont()
+{
+    QWidget window;
+    window.setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    const QFont systemFont = QApplication::font("QAbstractItemView");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20), "QAbstractItemView");
+    TNTabEd table(&window);
+    // A widget takes the system's face for its kind when it is polished, before it shows.
+    table.ensurePolished();
+    QApplication::setFont(systemFont, "QAbstractItemView");
+
+    QCOMPARE(table.font(), window.font());
+    QCOMPARE(table.horizontalHeader()->font(), window.font());
+    QCOMPARE(table.verticalHeader()->font(), window.font());
 }
 
 // A screen reader keeps what it has read of a cell or a title: a table filled anew in place

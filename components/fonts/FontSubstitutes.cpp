@@ -3,19 +3,34 @@
 
 #include "components/fonts/FontSubstitutes.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
+namespace {
+// Liberation Sans has Arial's metrics; it is also close to Tahoma's and MS Sans Serif's widths,
+// unlike the wider DejaVu Sans that would be chosen otherwise.
+const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                             QStringLiteral("DejaVu Sans")};
+} // namespace
+
 void installFontSubstitutes()
 {
-    // Liberation Sans has Arial's metrics; it is also close to Tahoma's and MS Sans Serif's
-    // widths, unlike the wider DejaVu Sans that would be chosen otherwise.
-    const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), narrowSans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), narrowSans);
     // Where MS Sans Serif is missing, Arial is its nearest stand-in. Substitutes are not looked
     // up again in turn, so Arial's own stand-ins follow it.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList{QStringLiteral("Arial")} + narrowSans);
+}
+
+void preferSansSerifSystemFonts()
+{
+    // The widget classes whose fonts a system's theme sets (Windows does), and with "QWidget" the
+    // default of all the others. Only the hint for a missing face changes.
+    for (const char* widgetClass : {"QWidget", "QMessageBox", "QAbstractItemView", "QMenu"}) {
+        QFont font = QApplication::font(widgetClass);
+        font.setStyleHint(QFont::SansSerif);
+        QApplication::setFont(font, widgetClass);
+    }
 }

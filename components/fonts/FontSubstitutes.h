@@ -7,3 +7,7 @@
 // the nearest installed fonts of about the same widths stand in, so that texts fit their
 // places as designed.
 void installFontSubstitutes();
+
+// The faces the system gives the toolkit (for message boxes and item views, say) become
+// sans-serif where they are missing, rather than the serif face the toolkit would fall back to.
+void preferSansSerifSystemFonts();

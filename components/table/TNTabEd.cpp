@@ -38,6 +38,11 @@ TNTabEd::TNTabEd(QWidget* parent)
     : QTableView(parent)
     , contents(new TNTabEdModel(this))
 {
+    // The table reads in the font of the window it sits in, its titles too, rather than in the
+    // system's own font for item views (Windows has one, in a face the windows are not designed
+    // for, and without the family the toolkit falls back to a serif face).
+    if (parent)
+        setFont(parent->font());
     setModel(contents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -66,6 +71,15 @@ TNTabEd::TNTabEd(QWidget* parent)
     setNrOfColumns(1);
     setNrOfRows(1);
     connect(contents, &QAbstractItemModel::headerDataChanged, this, &TNTabEd::titlesChanged);
+}
+
+void TNTabEd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+    }
+    QTableView::changeEvent(event);
 }
 
 void TNTabEd::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

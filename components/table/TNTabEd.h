@@ -66,6 +66,7 @@ public:
     QString cellText(int column, int row) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
 
