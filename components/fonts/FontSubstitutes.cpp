@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace {
@@ -27,10 +29,15 @@ void installFontSubstitutes()
 void preferSansSerifSystemFonts()
 {
     // The widget classes whose fonts a system's theme sets (Windows does), and with "QWidget" the
-    // default of all the others. Only the hint for a missing face changes.
+    // default of all the others.
     for (const char* widgetClass : {"QWidget", "QMessageBox", "QAbstractItemView", "QMenu"}) {
         QFont font = QApplication::font(widgetClass);
         font.setStyleHint(QFont::SansSerif);
+        // A face the system names but draws with another one is an alias whose face is missing:
+        // Wine without Windows' fonts names "MS Shell Dlg" and draws a serif face for it. The
+        // windows' own Tahoma, with its sans-serif stand-ins, takes its place.
+        if (QFontDatabase::hasFamily(font.family()) && QFontInfo(font).family() != font.family())
+            font.setFamily(QStringLiteral("Tahoma"));
         QApplication::setFont(font, widgetClass);
     }
 }

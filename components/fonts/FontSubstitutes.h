@@ -8,6 +8,6 @@
 // places as designed.
 void installFontSubstitutes();
 
-// The faces the system gives the toolkit (for message boxes and item views, say) become
-// sans-serif where they are missing, rather than the serif face the toolkit would fall back to.
+// The faces the system gives the toolkit (for message boxes and item views, say) fall back to a
+// sans-serif face where they are missing, rather than to the serif face the toolkit would take.
 void preferSansSerifSystemFonts();
