@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 constexpr QSize clientSize{951, 580};
@@ -123,6 +124,9 @@ void TfrmTable::buildControls()
     setLayout(window);
 
     connect(Button3, &QPushButton::clicked, this, &TfrmTable::Button3Click);
+    for (const QKeySequence& back :
+         {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Left)})
+        connect(new QShortcut(back, this), &QShortcut::activated, this, &TfrmTable::stepBack);
 }
 
 void TfrmTable::FormCreate()
@@ -147,6 +151,15 @@ void TfrmTable::Button3Click()
     }
     ZkracenyVyber();
     steps.advance();
+}
+
+void TfrmTable::stepBack()
+{
+    if (!steps.stepBack())
+        return;
+    Button3->setText(steps.stepNo() == 1 ? QStringLiteral("Přehrát")
+                                         : QStringLiteral("Další krok"));
+    keepTabOrder();
 }
 
 void TfrmTable::ZkracenyVyber()

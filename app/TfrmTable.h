@@ -35,6 +35,8 @@ public:
 
 public slots:
     void Button3Click();
+    // Shows the window as it was before the last press of the button; nothing at the start.
+    void stepBack();
 
 private:
     void buildControls();

@@ -146,6 +146,55 @@ struct RecordedDemo
 
 using Areas = QList<Area>;
 
+// What the window shows after a press, as far as the steps tell it.
+struct Screen
+{
+    QString description;
+    bool tables, table2, charts, chart2;
+    TableView table1View, table2View;
+    RecordedChart chart1, chart2View;
+    bool operator==(const Screen&) const = default;
+};
+
+// What is in sight: contents of hidden areas do not count. Before the first step the window
+// shows the program's initial description, which no step tells.
+Screen screenOf(const RecordingView& view, const ProgramVariant& variant)
+{
+    Screen screen{view.descriptions.isEmpty() ? variant.initialDescription
+                                              : view.descriptions.last(),
+                  view.visible(Area::Tables),
+                  view.visible(Area::Tables) && view.visible(Area::Table2),
+                  view.visible(Area::Charts),
+                  view.visible(Area::Charts) && view.visible(Area::Chart2),
+                  view.tableView(1),
+                  view.tableView(2),
+                  view.chart(1),
+                  view.chart(2)};
+    if (!screen.tables)
+        screen.table1View = {};
+    if (!screen.table2)
+        screen.table2View = {};
+    if (!screen.charts)
+        screen.chart1 = {};
+    if (!screen.chart2)
+        screen.chart2View = {};
+    return screen;
+}
+
+char* toString(const Screen& screen)
+{
+    return qstrdup(qPrintable(screen.description));
+}
+
+// One press of the button, as the window makes it.
+void press(DemoSteps& steps)
+{
+    if (steps.stepNo() > 6)
+        steps.reset();
+    steps.runStep();
+    steps.advance();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Areas)
@@ -167,6 +216,13 @@ private slots:
     void resetHidesTheAreasAndTheNextCycleRepeats();
     void numberTextsFollowTheRegionalSettings_data();
     void numberTextsFollowTheRegionalSettings();
+    void lessonDrawsAreTheSameEverywhere_data();
+    void lessonDrawsAreTheSameEverywhere();
+    void sameLessonSameCycles();
+    void stepBackShowsThePreviousScreen_data();
+    void stepBackShowsThePreviousScreen();
+    void stepBackOntoTheTournamentsShowsTheirBoxes();
+    void nothingBeforeTheStart();
 };
 
 void TestDemoSteps::initTestCase()
@@ -299,7 +355,7 @@ void TestDemoSteps::tournamentsPauseAtTheirBoxes()
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
     QVERIFY2(demo.random->problems.isEmpty(), qPrintable(demo.random->problems.join('\n')));
     QVERIFY(demo.random->allUsed());
-    QCOMPARE(demo.random->reseeds, 1);
+    QCOMPARE(demo.random->cyclesStarted, 1);
     QCOMPARE(demo.steps.state().Opponents->GetListLength(), 3);
     // The winners' table has the program's header column.
     const TMyRealVect::HeaderColumnWidth rule = program(programName).vectorHeaderColumn;
@@ -405,6 +461,128 @@ void TestDemoSteps::numberTextsFollowTheRegionalSettings()
     QVERIFY(demo.view.descriptions.last().endsWith(
         "minimum fitness funkce=4; maximum fitness funkce=14;"));
     QCOMPARE(demo.view.chart(1).table.cells[0][0], QString("10.000")); // always a point
+}
+
+void TestDemoSteps::lessonDrawsAreTheSameEverywhere_data()
+{
+    QTest::addColumn<quint64>("lesson");
+    QTest::addColumn<int>("cycle");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("draws");
+
+    // The draws a lesson gives on every platform, from the standard's Mersenne Twister and seed
+    // sequence: pinned, so that a student's Windows repeats the teacher's lesson.
+    QTest::newRow("lesson 7, cycle 1")
+        << quint64(7) << 1 << 8 << QList<int>{3, 3, 7, 1, 1, 5, 7, 7, 6, 6, 3, 8};
+    QTest::newRow("lesson 7, cycle 2")
+        << quint64(7) << 2 << 8 << QList<int>{4, 6, 4, 1, 1, 8, 2, 2, 6, 7, 1, 4};
+    QTest::newRow("lesson 123456 from 5 rows")
+        << quint64(123456) << 1 << 5 << QList<int>{1, 5, 3, 5, 4, 2, 4, 4, 2, 5, 5, 4};
+}
+
+void TestDemoSteps::lessonDrawsAreTheSameEverywhere()
+{
+    QFETCH(quint64, lesson);
+    QFETCH(int, cycle);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, draws);
+
+    LessonRandom random;
+    random.startCycle(lesson, cycle);
+    QList<int> drawn;
+    for (qsizetype i = 0; i < draws.size(); ++i)
+        drawn.append(random.bounded(rows) + 1);
+    QCOMPARE(drawn, draws);
+}
+
+// Two runs of the same lesson show the same draws in every cycle, in the same order; the cycles
+// of a lesson draw anew.
+void TestDemoSteps::sameLessonSameCycles()
+{
+    const auto twoCycles = [](std::uint64_t lesson) {
+        RecordingView view;
+        DemoSteps steps(TournamentSelect_r(), view, {}, lesson);
+        AnsweringDialogBoxes boxes;
+        ScopedDialogBoxes routed(boxes);
+        QList<TableView> winners;
+        for (int pressed = 1; pressed <= 11; ++pressed) {
+            press(steps);
+            if (steps.stepNo() == 5)
+                winners.append(view.tableView(2));
+        }
+        return winners;
+    };
+    const QList<TableView> first = twoCycles(4242);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(twoCycles(4242), first);
+    QVERIFY(twoCycles(4243) != first);
+    QVERIFY(first[0] != first[1]);
+}
+
+void TestDemoSteps::stepBackShowsThePreviousScreen_data()
+{
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<int>("presses");
+
+    for (const QString name : {"w", "r"})
+        for (int presses = 1; presses <= 9; ++presses)
+            QTest::addRow("Brindel_%s after %d presses", qPrintable(name), presses)
+                << name << presses;
+}
+
+// Backspace shows the screen before the last press again, exactly: the same draws, tables,
+// charts and description; pressing again then repeats the same step.
+void TestDemoSteps::stepBackShowsThePreviousScreen()
+{
+    QFETCH(QString, programName);
+    QFETCH(int, presses);
+
+    RecordingView view;
+    DemoSteps steps(program(programName), view, {}, 31337);
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int pressed = 1; pressed < presses; ++pressed)
+        press(steps);
+    const ProgramVariant& variant = program(programName);
+    const Screen before = screenOf(view, variant);
+    const int stepBefore = steps.stepNo();
+    press(steps);
+    const Screen after = screenOf(view, variant);
+
+    QVERIFY(steps.stepBack());
+    QCOMPARE(steps.stepNo(), stepBefore);
+    QCOMPARE(screenOf(view, variant), before);
+    press(steps);
+    QCOMPARE(screenOf(view, variant), after);
+}
+
+// Going back onto step 4 shows its boxes again, in the same order, with the same texts.
+void TestDemoSteps::stepBackOntoTheTournamentsShowsTheirBoxes()
+{
+    RecordingView view;
+    DemoSteps steps(TournamentSelect_w(), view, {}, 99);
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int pressed = 1; pressed <= 5; ++pressed)
+        press(steps);
+    const QStringList firstTime = boxes.shown;
+    QCOMPARE(firstTime.size(), 3);
+
+    boxes.shown.clear();
+    QVERIFY(steps.stepBack());
+    QCOMPARE(boxes.shown, firstTime);
+    boxes.shown.clear();
+    QVERIFY(steps.stepBack());
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+void TestDemoSteps::nothingBeforeTheStart()
+{
+    RecordingView view;
+    DemoSteps steps(TournamentSelect_w(), view, {}, 5);
+    QVERIFY(!steps.stepBack());
+    QCOMPARE(steps.stepNo(), 1);
+    QVERIFY(view.descriptions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDemoSteps)

@@ -11,7 +11,7 @@ ReplayedDraws::ReplayedDraws(std::vector<int> rows)
 {
 }
 
-void ReplayedDraws::reseed()
+void ReplayedDraws::startCycle(std::uint64_t, int)
 {
     next = 0;
 }

@@ -7,15 +7,15 @@
 
 #include <vector>
 
-// Draws that repeat a fixed list of row numbers from its start at every reseeding, so that the
-// tour's pictures come out the same at every run.
+// Draws that repeat a fixed list of row numbers from its start at the start of every cycle, so that
+// the tour's pictures come out the same at every run.
 class ReplayedDraws : public RandomSource
 {
 public:
     // `rows` are 1-based row numbers, each within the count it will be drawn from.
     explicit ReplayedDraws(std::vector<int> rows);
 
-    void reseed() override;
+    void startCycle(std::uint64_t lesson, int cycle) override;
     int bounded(int count) override;
 
 private:

@@ -8,8 +8,10 @@
 #include "app/demo/NumberText.h"
 #include "app/demo/TournamentSelection.h"
 #include "containers/DialogBoxes.h"
+#include "containers/UnattendedDialogBoxes.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 // The fixed input population, one (X1, X2) per individual.
@@ -23,10 +25,11 @@ constexpr int Chart2 = 2;
 } // namespace
 
 DemoSteps::DemoSteps(const ProgramVariant& variant, DemoView& view,
-                     std::unique_ptr<RandomSource> randomSource)
+                     std::unique_ptr<RandomSource> randomSource, std::uint64_t lesson)
     : program(variant)
     , view(view)
-    , random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>())
+    , random(randomSource ? std::move(randomSource) : std::make_unique<LessonRandom>())
+    , lessonNumber(lesson)
 {
     demo.StepNo = 1;
     demo.m = 8;
@@ -63,9 +66,42 @@ void DemoSteps::runStep()
 void DemoSteps::reset()
 {
     demo.StepNo = 0;
+    ++cycleNumber;
     view.describe(QStringLiteral("Stiskni tlačítko přehrát."));
     view.setAreaVisible(DemoView::Area::Tables, false);
     view.setAreaVisible(DemoView::Area::Charts, false);
+}
+
+bool DemoSteps::stepBack()
+{
+    const int lastStep = demo.StepNo - 1;
+    if (lastStep > 0)
+        showAgain(cycleNumber, lastStep - 1);
+    else if (cycleNumber > 1)
+        showAgain(cycleNumber - 1, 6);
+    else
+        return false;
+    return true;
+}
+
+// The steps are run again from the start of the cycle, with the same draws; only the last one
+// shows its boxes.
+void DemoSteps::showAgain(int cycle, int lastStep)
+{
+    UnattendedDialogBoxes unseen;
+    std::optional<ScopedDialogBoxes> quiet(std::in_place, unseen);
+    view.setAreaVisible(DemoView::Area::Tables, false);
+    view.setAreaVisible(DemoView::Area::Charts, false);
+    cycleNumber = cycle;
+    if (cycle == 1)
+        view.describe(program.initialDescription);
+    else
+        view.describe(QStringLiteral("Stiskni tlačítko přehrát."));
+    for (demo.StepNo = 1; demo.StepNo <= lastStep; ++demo.StepNo) {
+        if (demo.StepNo == lastStep)
+            quiet.reset();
+        runStep();
+    }
 }
 
 void DemoSteps::showInputPopulation()
@@ -153,7 +189,7 @@ void DemoSteps::runTournaments()
     demo.Opponents = labelledVector(QStringLiteral("Soupeři"));
     demo.MatingPool =
         std::make_unique<TMyRealMat>(0, 0, 0.0, QStringLiteral("jedinec k páření"), *demo.VarNames);
-    random->reseed();
+    random->startCycle(lessonNumber, cycleNumber);
 
     TournamentSelection selection(*demo.XPop, *demo.MatingPool, *random,
                                   {demo.mMp, demo.k, program.winnersLeavePopulation});

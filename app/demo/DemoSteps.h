@@ -7,6 +7,7 @@
 #include "app/demo/ProgramVariant.h"
 #include "app/demo/RandomSource.h"
 
+#include <cstdint>
 #include <memory>
 
 class DemoView;
@@ -18,13 +19,17 @@ struct FitnessSummary;
 class DemoSteps
 {
 public:
-    // The demonstration of `variant`, shown by `view`; the tournaments draw from `random`, by
-    // default a clock-seeded generator.
+    // The demonstration of `variant`, shown by `view`. Every cycle of the lesson `lesson` draws
+    // its tournaments from `random` (by default the draws of LessonRandom) started for that
+    // lesson and cycle, so that the same lesson repeats the same draws.
     DemoSteps(const ProgramVariant& variant, DemoView& view,
-              std::unique_ptr<RandomSource> random = {});
+              std::unique_ptr<RandomSource> random = {}, std::uint64_t lesson = freshLesson());
 
     const DemoState& state() const { return demo; }
     const ProgramVariant& variant() const { return program; }
+    std::uint64_t lesson() const { return lessonNumber; }
+    // The cycle of the lesson, from 1; each reset starts the next.
+    int cycle() const { return cycleNumber; }
 
     // The step the cycle stands at: 1 to 6, 7 once the cycle is over, 0 just after a reset.
     int stepNo() const { return demo.StepNo; }
@@ -33,6 +38,14 @@ public:
     void advance() { ++demo.StepNo; }
     // Back to the start of the cycle: the window as at start but for its description.
     void reset();
+
+    // Shows again what the window showed before the last step or reset, as it was: the same
+    // draws, tables and charts, and the boxes of step 4 where it goes back onto step 4. At the
+    // start of the lesson there is nothing before; false then.
+    bool stepBack();
+    // Shows the window as it stands after `lastStep` steps (0 to 6) of cycle `cycle`, showing
+    // the boxes of that last step alone, as stepBack does.
+    void showAgain(int cycle, int lastStep);
 
     // The six steps.
     void showInputPopulation();
@@ -61,5 +74,7 @@ private:
     const ProgramVariant& program;
     DemoView& view;
     std::unique_ptr<RandomSource> random;
+    const std::uint64_t lessonNumber;
+    int cycleNumber = 1;
     DemoState demo;
 };

@@ -5,17 +5,32 @@
 
 #include <chrono>
 
-void ClockSeededRandom::reseed()
+void LessonRandom::startCycle(std::uint64_t lesson, int cycle)
 {
-    std::random_device entropy;
-    const auto nanoseconds = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{entropy(), entropy(), unsigned(nanoseconds), unsigned(nanoseconds >> 32)};
+    std::seed_seq seed{std::uint32_t(lesson), std::uint32_t(lesson >> 32), std::uint32_t(cycle)};
     engine.seed(seed);
 }
 
-int ClockSeededRandom::bounded(int count)
+int LessonRandom::bounded(int count)
 {
     if (count < 1)
         return 0;
-    return std::uniform_int_distribution<int>(0, count - 1)(engine);
+    // The engine gives every 32-bit value alike; the lowest 2^32 mod count of them would favour
+    // the small remainders, so they are drawn again.
+    const std::uint32_t range = std::uint32_t(count);
+    const std::uint32_t uneven = (0u - range) % range;
+    for (;;) {
+        const std::uint32_t value = std::uint32_t(engine());
+        if (value >= uneven)
+            return int(value % range);
+    }
+}
+
+std::uint64_t freshLesson()
+{
+    std::random_device entropy;
+    const auto nanoseconds = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    // Six digits at most, which a teacher notes down easily.
+    return (((std::uint64_t(entropy()) << 32) | entropy()) ^ std::uint64_t(nanoseconds)) % 999999 +
+           1;
 }

@@ -26,7 +26,7 @@ public:
     {
     }
 
-    void reseed() override { ++reseeds; }
+    void startCycle(std::uint64_t, int) override { ++cyclesStarted; }
     int bounded(int count) override
     {
         if (rows.empty()) {
@@ -43,7 +43,7 @@ public:
 
     bool allUsed() const { return rows.empty(); }
 
-    int reseeds = 0;
+    int cyclesStarted = 0;
     QStringList problems;
 
 private:
@@ -60,7 +60,7 @@ public:
     {
     }
 
-    void reseed() override {}
+    void startCycle(std::uint64_t, int) override {}
     int bounded(int count) override
     {
         return std::uniform_int_distribution<int>(0, count - 1)(engine);
