@@ -14,8 +14,8 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= Release
 VARIANT    ?= w
 
-BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev fonts-dejavu-core \
-                  fonts-liberation2 dpkg-dev
+BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-tools-dev \
+                  qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 dpkg-dev
 DEB_PACKAGES   := file
 TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool python3 \
                   $(DEB_PACKAGES)
@@ -70,11 +70,14 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-TOUR_DIR := docs/tour
+# make tour SEED=N       ... the pictures of lesson N instead, into build/tour-lesson-N, for
+#                        slides that match the lesson shown live with --seed N
+SEED     ?=
+TOUR_DIR := $(if $(SEED),$(BUILD_DIR)/tour-lesson-$(SEED),docs/tour)
 
 tour: build
 	@rm -f $(TOUR_DIR)/*.png
-	@$(BUILD_DIR)/tour/brindel-tour $(TOUR_DIR)
+	@$(BUILD_DIR)/tour/brindel-tour $(TOUR_DIR) $(if $(SEED),--seed $(SEED))
 
 # make bench             install what is missing, build in Release, print the benchmark table:
 # the containers at large sizes, each step's press, and start-up against a window with one

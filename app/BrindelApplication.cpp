@@ -4,8 +4,11 @@
 #include "app/BrindelApplication.h"
 
 #include "app/AccessibleWidgets.h"
+#include "app/ProgramWindow.h"
 #include "app/QtDialogBoxes.h"
+#include "app/StartOptions.h"
 #include "app/TfrmTable.h"
+#include "app/demo/ProgramVariant.h"
 #include "components/fonts/FontSubstitutes.h"
 
 #include <QApplication>
@@ -24,8 +27,17 @@ void prepareApplication()
 int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
 {
     QApplication application(argc, argv);
+    // Named here rather than after the file, so that boxes and settings carry the program's name
+    // wherever it runs.
+    QApplication::setApplicationName(QStringLiteral("Brindel_") + variant.name);
+    QApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Brindel"));
+    int exitCode = 0;
+    const std::optional<StartOptions> options =
+        readStartOptions(QApplication::arguments(), variant, exitCode);
+    if (!options)
+        return exitCode;
     prepareApplication();
-    TfrmTable frmTable(variant);
-    frmTable.show();
+    ProgramWindow program(variant, *options);
     return application.exec();
 }

@@ -4,12 +4,14 @@
 #include "app/TfrmTable.h"
 
 #include "app/DescriptionLine.h"
+#include "app/HelpBox.h"
 #include "chart/TfrmRChart.h"
 #include "components/layout/BorderSplitter.h"
 #include "components/layout/FillLayout.h"
 #include "components/layout/SplitBand.h"
 #include "components/layout/TPanel.h"
 #include "components/table/TNTabEd.h"
+#include "containers/UnattendedDialogBoxes.h"
 
 #include "components/fonts/PixelFont.h"
 
@@ -63,16 +65,16 @@ QBoxLayout* stackedLayout(QBoxLayout::Direction direction)
 } // namespace
 
 TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> random,
-                     QWidget* parent)
+                     QWidget* parent, std::uint64_t lesson)
     : QWidget(parent)
     , pnlPopisLabel(panel("pnlPopisLabel", designedWindow(this)))
-    , lblPopis(new DescriptionLine(variant.initialDescription, pnlPopisLabel))
+    , lblPopis(new DescriptionLine(variant.initialDescription(), pnlPopisLabel))
     , pnlTabulkaNTabEd(panel("pnlTabulkaNTabEd", this))
     , pnlTabulka1NTabEd(panel("pnlTabulka1NTabEd", pnlTabulkaNTabEd))
-    , NTabEdTabulka1(pnlTabulka1NTabEd, "NTabEdTabulka1", QStringLiteral("Tabulka 1"))
+    , NTabEdTabulka1(pnlTabulka1NTabEd, "NTabEdTabulka1", tr("Tabulka 1"))
     , spltrTabulka(splitter("spltrTabulka", Qt::Vertical, pnlTabulka1NTabEd, table1Height))
     , pnlTabulka2NTabEd(panel("pnlTabulka2NTabEd", pnlTabulkaNTabEd))
-    , NTabEdTabulka2(pnlTabulka2NTabEd, "NTabEdTabulka2", QStringLiteral("Tabulka 2"))
+    , NTabEdTabulka2(pnlTabulka2NTabEd, "NTabEdTabulka2", tr("Tabulka 2"))
     , Splitter3(splitter("Splitter3", Qt::Horizontal, pnlTabulkaNTabEd, tableAreaWidth))
     , pnlGrafChart(panel("pnlGrafChart", this))
     , pnlChart1(panel("pnlChart1", pnlGrafChart))
@@ -81,10 +83,11 @@ TfrmTable::TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource
     , pnlChart2(panel("pnlChart2", pnlGrafChart))
     , Chart2(panel("Chart2", pnlChart2))
     , Panel4(panel("Panel4", this))
-    , Button3(new QPushButton(QStringLiteral("Přehrát"), Panel4))
-    , steps(variant, *this, std::move(random))
+    , Button3(new QPushButton(tr("Přehrát"), Panel4))
+    , steps(variant, *this, std::move(random), lesson)
 {
     buildControls();
+    addShortcuts();
     FormCreate();
 }
 
@@ -124,30 +127,45 @@ void TfrmTable::buildControls()
     setLayout(window);
 
     connect(Button3, &QPushButton::clicked, this, &TfrmTable::Button3Click);
-    for (const QKeySequence& back :
-         {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Left)})
-        connect(new QShortcut(back, this), &QShortcut::activated, this, &TfrmTable::stepBack);
+}
+
+// The keys a teacher needs beside the button; F1 lists them.
+void TfrmTable::addShortcuts()
+{
+    const auto onKey = [this](QKeySequence key, auto action) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    };
+    onKey(Qt::Key_Backspace, &TfrmTable::stepBack);
+    onKey(Qt::ALT | Qt::Key_Left, &TfrmTable::stepBack);
+    // Ctrl+plus is Ctrl+= on keyboards whose plus needs Shift; the keypad has both.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        onKey(key, [this] { emit zoomRequested(+1); });
+    onKey(Qt::CTRL | Qt::Key_Minus, [this] { emit zoomRequested(-1); });
+    onKey(Qt::CTRL | Qt::Key_0, [this] { emit zoomRequested(0); });
+    onKey(Qt::Key_F11, &TfrmTable::fullScreenRequested);
+    onKey(Qt::Key_F1, &TfrmTable::showHelp);
 }
 
 void TfrmTable::FormCreate()
 {
-    setWindowTitle(steps.variant().windowTitle);
+    setWindowTitle(steps.variant().windowTitle());
     pnlTabulkaNTabEd->hide();
     pnlGrafChart->hide();
     // Owned by their panels, they stay hidden until steps 2 and 6 dock them.
     ChartWin1 = new TfrmRChart(Chart1);
     ChartWin2 = new TfrmRChart(Chart2);
-    ChartWin1->setAccessibleName(QStringLiteral("Graf 1"));
-    ChartWin2->setAccessibleName(QStringLiteral("Graf 2"));
+    ChartWin1->setAccessibleName(tr("Graf 1"));
+    ChartWin2->setAccessibleName(tr("Graf 2"));
 }
 
 void TfrmTable::Button3Click()
 {
     if (steps.stepNo() <= 6) {
-        Button3->setText(QStringLiteral("Další krok"));
+        Button3->setText(tr("Další krok"));
     } else {
         steps.reset();
-        Button3->setText(QStringLiteral("Přehrát"));
+        Button3->setText(tr("Přehrát"));
     }
     ZkracenyVyber();
     steps.advance();
@@ -157,9 +175,35 @@ void TfrmTable::stepBack()
 {
     if (!steps.stepBack())
         return;
-    Button3->setText(steps.stepNo() == 1 ? QStringLiteral("Přehrát")
-                                         : QStringLiteral("Další krok"));
+    showCaption();
     keepTabOrder();
+}
+
+// The button reads "Přehrát" at the start of a cycle and "Další krok" within it.
+void TfrmTable::showCaption()
+{
+    Button3->setText(steps.stepNo() == 1 ? tr("Přehrát") : tr("Další krok"));
+}
+
+TfrmTable::Place TfrmTable::place() const
+{
+    return {steps.cycle(), std::min(steps.stepNo() - 1, 6)};
+}
+
+void TfrmTable::restore(Place place)
+{
+    UnattendedDialogBoxes unseen;
+    ScopedDialogBoxes quiet(unseen);
+    steps.showAgain(place.cycle, place.lastStep);
+    showCaption();
+    keepTabOrder();
+}
+
+void TfrmTable::showHelp()
+{
+    HelpBox help(steps.lesson(), language, this);
+    connect(&help, &HelpBox::languageChosen, this, &TfrmTable::languageRequested);
+    help.exec();
 }
 
 void TfrmTable::ZkracenyVyber()

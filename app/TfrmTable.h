@@ -23,26 +23,50 @@ class TfrmTable : public QWidget, private DemoView
     Q_OBJECT
 
 public:
-    // The window of the program `variant`; the tournaments draw from `random`, by default a
-    // clock-seeded generator.
+    // The window of the program `variant` for the lesson `lesson`; the tournaments draw from
+    // `random`, by default the lesson's own draws.
     explicit TfrmTable(const ProgramVariant& variant, std::unique_ptr<RandomSource> random = {},
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, std::uint64_t lesson = freshLesson());
     ~TfrmTable() override;
 
     const DemoState& state() const { return steps.state(); }
     // Chart window 1 (upper) or 2 (lower).
     TfrmRChart* chartWindow(int number) const;
 
+    // Where the lesson stands: its cycle and the steps done in it.
+    struct Place
+    {
+        int cycle = 1;
+        int lastStep = 0;
+    };
+    std::uint64_t lesson() const { return steps.lesson(); }
+    Place place() const;
+    // Shows what the window showed at `place`, without the boxes it showed there.
+    void restore(Place place);
+    // The language the window speaks ("cs" or "en"), which the help box offers to change.
+    void setLanguage(const QString& spoken) { language = spoken; }
+
 public slots:
     void Button3Click();
     // Shows the window as it was before the last press of the button; nothing at the start.
     void stepBack();
+    void showHelp();
+
+signals:
+    // Ctrl+plus (+1), Ctrl+minus (-1), Ctrl+0 (0).
+    void zoomRequested(int direction);
+    // F11.
+    void fullScreenRequested();
+    // Chosen in the help box: "cs" or "en".
+    void languageRequested(const QString& language);
 
 private:
     void buildControls();
     void FormCreate();
     void ZkracenyVyber();
     void keepTabOrder();
+    void showCaption();
+    void addShortcuts();
 
     // What the steps show.
     void describe(const QString& text) override;
@@ -76,4 +100,5 @@ private:
     TfrmRChart* ChartWin2 = nullptr;
 
     DemoSteps steps;
+    QString language = QStringLiteral("cs");
 };

@@ -29,7 +29,7 @@ constexpr int tableHeight = 71;
 void designWindow(QWidget* window)
 {
     window->setObjectName(QStringLiteral("frmRChart"));
-    window->setWindowTitle(QStringLiteral("Graf"));
+    window->setWindowTitle(TfrmRChart::tr("Graf"));
     window->setFont(pixelFont(QStringLiteral("Arial"), 13));
     window->setBackgroundRole(QPalette::Button);
     window->setAutoFillBackground(true);
@@ -99,7 +99,7 @@ void TfrmRChart::ensureControls()
 void TfrmRChart::buildControls()
 {
     pnlLabel = new TPanel(QStringLiteral("pnlLabel"), this);
-    Label1 = control("Label1", new QLabel(QStringLiteral("Graf"), pnlLabel));
+    Label1 = control("Label1", new QLabel(tr("Graf"), pnlLabel));
     Panel5 = new TPanel(QStringLiteral("Panel5"), this);
     Splitter1 = control("Splitter1", new QSplitter(Qt::Vertical, Panel5));
     Panel2 = new TPanel(QStringLiteral("Panel2"), Splitter1);
@@ -116,7 +116,7 @@ void TfrmRChart::buildControls()
     Label1->setPalette(black);
     new FillLayout(pnlLabel, Label1);
     ExportChart->setAccessibleName(Label1->text());
-    NTabEd1->setAccessibleName(QStringLiteral("Tabulka grafu"));
+    NTabEd1->setAccessibleName(tr("Tabulka grafu"));
 
     Splitter1->setHandleWidth(1);
     Splitter1->setChildrenCollapsible(false);

@@ -3,6 +3,8 @@
 
 #include "containers/ContainerGuards.h"
 
+#include <QCoreApplication>
+
 #include "containers/DialogBoxes.h"
 #include "containers/TDialogWindowUnit.h"
 
@@ -17,17 +19,21 @@ bool refuseWhenEmpty(bool empty, const QString& message, const QString& operatio
 void askForIndexWithin(int& index, int count, const QString& indexed)
 {
     const auto askIndex = [&] {
-        return AskInteger(QStringLiteral("Index ") + indexed,
-                          QStringLiteral("Zadejte nový index ") + indexed, 1, 1, count);
+        return AskInteger(
+            QCoreApplication::translate("Containers", "Index %1").arg(indexed),
+            QCoreApplication::translate("Containers", "Zadejte nový index %1").arg(indexed), 1, 1,
+            count);
     };
     if (index > count) {
         dialogBoxes().showMessage(
-            QStringLiteral("Index je vetší než index posledního %1.").arg(indexed));
+            QCoreApplication::translate("Containers", "Index je vetší než index posledního %1.")
+                .arg(indexed));
         index = askIndex();
     }
     if (index < 1) {
         dialogBoxes().showMessage(
-            QStringLiteral("Index je menší než index prvního %1.").arg(indexed));
+            QCoreApplication::translate("Containers", "Index je menší než index prvního %1.")
+                .arg(indexed));
         index = askIndex();
     }
 }

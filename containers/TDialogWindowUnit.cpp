@@ -3,6 +3,8 @@
 
 #include "containers/TDialogWindowUnit.h"
 
+#include <QCoreApplication>
+
 #include "containers/DialogBoxes.h"
 
 #include <QStringView>
@@ -49,15 +51,18 @@ QString rangeText(int Min, int Max)
 bool userWantsCorrection(const QString& text)
 {
     return dialogBoxes().askYesNo(
-        QStringLiteral("Definoval jste špatně číselný formát :%1, chcete provést automatickou "
-                       "opravu?")
+        QCoreApplication::translate(
+            "Containers", "Definoval jste špatně číselný formát :%1, chcete provést automatickou "
+                          "opravu?")
             .arg(text));
 }
 
 bool userConfirmsCorrection(int number)
 {
     return dialogBoxes().askYesNo(
-        QStringLiteral("Konvertované číslo je: %1. Vyhovuje Vám tato oprava?").arg(number));
+        QCoreApplication::translate("Containers",
+                                    "Konvertované číslo je: %1. Vyhovuje Vám tato oprava?")
+            .arg(number));
 }
 } // namespace
 
@@ -69,7 +74,8 @@ int AskInteger(const QString& Caption, const QString& Prompt, int Default, int M
 
     const QString range = rangeText(Min, Max);
     const QString prompt =
-        Prompt + QStringLiteral(" (zadejte celé číslo v rozsahu ") + range + QStringLiteral("): ");
+        QCoreApplication::translate("Containers", "%1 (zadejte celé číslo v rozsahu %2): ")
+            .arg(Prompt, range);
     const auto inRange = [&](int number) {
         return number >= Min && number <= Max;
     };
@@ -91,7 +97,8 @@ int AskInteger(const QString& Caption, const QString& Prompt, int Default, int M
 
         if (!inRange(number))
             dialogBoxes().showMessage(
-                QStringLiteral("Zadané číslo: %1 není v rozsahu ").arg(number) + range);
+                QCoreApplication::translate("Containers", "Zadané číslo: %1 není v rozsahu %2")
+                    .arg(QString::number(number), range));
         else if (accepted)
             return number;
     }

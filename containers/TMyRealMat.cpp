@@ -3,6 +3,8 @@
 
 #include "containers/TMyRealMat.h"
 
+#include <QCoreApplication>
+
 #include "components/table/NumericTable.h"
 #include "components/text/TextLength.h"
 #include "containers/ContainerGuards.h"
@@ -25,13 +27,18 @@ TMyRealMat::TMyRealMat(int columns, int rows, double initialValue, const QString
 {
     if (columns < 0)
         columns = askSizeInsteadOfNegative(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Containers",
                 "Počet sloupců matice kterou chcete vytvořit, musí být nezáporné číslo!"),
-            QStringLiteral("Počet sloupců matice"), QStringLiteral("Zadejte počet sloupců matice"));
+            QCoreApplication::translate("Containers", "Počet sloupců matice"),
+            QCoreApplication::translate("Containers", "Zadejte počet sloupců matice"));
     if (rows < 0)
         rows = askSizeInsteadOfNegative(
-            QStringLiteral("Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!"),
-            QStringLiteral("Počet řádků matice"), QStringLiteral("Zadejte počet řádků matice"));
+            QCoreApplication::translate(
+                "Containers",
+                "Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!"),
+            QCoreApplication::translate("Containers", "Počet řádků matice"),
+            QCoreApplication::translate("Containers", "Zadejte počet řádků matice"));
     // Answers of 0 to the prompts above mean no elements, the same as sizes of 0.
     if (columns == 0 && rows == 0) {
         empty = true;
@@ -51,26 +58,26 @@ void TMyRealMat::SetNames(const TMyStringVect& newLabels)
         return;
     if (labels->GetListLength() > columns && !empty) {
         labels->SubList(1, columns);
-        dialogBoxes().showMessage(
-            QStringLiteral("Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! "
-                           "Seznam sloupců bude oříznut na rozměr matice."));
+        dialogBoxes().showMessage(QCoreApplication::translate(
+            "Containers", "Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! "
+                          "Seznam sloupců bude oříznut na rozměr matice."));
     }
     const int length = labels->GetListLength();
     if (length < columns && !empty) {
         for (int i = length; i < columns; ++i)
             labels->AddListItem(QString());
-        dialogBoxes().showMessage(
-            QStringLiteral("Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! "
-                           "Seznam sloupců bude doplněn prazdnými poli na rozměr matice."));
+        dialogBoxes().showMessage(QCoreApplication::translate(
+            "Containers", "Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! "
+                          "Seznam sloupců bude doplněn prazdnými poli na rozměr matice."));
     }
 }
 
 void TMyRealMat::AddListItem(const TMyRealVect& row)
 {
     if (row.IsEmpty()) {
-        dialogBoxes().showMessage(
-            QStringLiteral("Vektor, kterým chcete naplnit matici nakonci v metodě \"AddListItem\" "
-                           "instance třídy \"TMyRealMat\", je prázdný!"));
+        dialogBoxes().showMessage(QCoreApplication::translate(
+            "Containers", "Vektor, kterým chcete naplnit matici nakonci v metodě \"AddListItem\" "
+                          "instance třídy \"TMyRealMat\", je prázdný!"));
         return;
     }
     const int values = row.GetListLength();
@@ -106,13 +113,14 @@ std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
     if (EmptyGuard(QStringLiteral("SortA")))
         return nullptr;
     if (key.IsEmpty()) {
-        dialogBoxes().showMessage(
-            QStringLiteral("Vektor, podle ktereho sestupne tridite matici je prazdny."));
+        dialogBoxes().showMessage(QCoreApplication::translate(
+            "Containers", "Vektor, podle ktereho sestupne tridite matici je prazdny."));
         return nullptr;
     }
     if (key.GetListLength() != GetListLength()) {
-        dialogBoxes().showMessage(QStringLiteral("Vektor, podle ktereho sestupne tridite matici, "
-                                                 "ma odlisnou delku od poctu radek matice."));
+        dialogBoxes().showMessage(QCoreApplication::translate(
+            "Containers", "Vektor, podle ktereho sestupne tridite matici, "
+                          "ma odlisnou delku od poctu radek matice."));
         return nullptr;
     }
     std::vector<double> keys(static_cast<std::size_t>(storage.NrOfRows()));
@@ -203,14 +211,16 @@ void TMyRealMat::TNTabEdView(NumericTable& table) const
 
 void TMyRealMat::CheckIndex(int& row) const
 {
-    askForIndexWithin(row, storage.NrOfRows(), QStringLiteral("řádku matice"));
+    askForIndexWithin(row, storage.NrOfRows(),
+                      QCoreApplication::translate("Containers", "řádku matice"));
 }
 
 bool TMyRealMat::EmptyGuard(const QString& operationName) const
 {
     return refuseWhenEmpty(empty,
-                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdnou matici! "
-                                          "Naplňte prosím nejprve tuto matici."),
+                           QCoreApplication::translate(
+                               "Containers", "Metodu \"%1\" nelze uplatnit na prázdnou matici! "
+                                             "Naplňte prosím nejprve tuto matici."),
                            operationName);
 }
 
@@ -221,7 +231,9 @@ bool TMyRealMat::CheckRowLength(const TMyRealVect& row) const
         return true;
     dialogBoxes().showMessage(
         values < storage.NrOfColumns()
-            ? QStringLiteral("Počet sloupců matice je větší než počet prvků vektoru!")
-            : QStringLiteral("Počet sloupců matice je menší než počet prvků vektoru!"));
+            ? QCoreApplication::translate("Containers",
+                                          "Počet sloupců matice je větší než počet prvků vektoru!")
+            : QCoreApplication::translate(
+                  "Containers", "Počet sloupců matice je menší než počet prvků vektoru!"));
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include "containers/TMyRealVect.h"
 
+#include <QCoreApplication>
+
 #include "components/table/NumericTable.h"
 #include "components/text/TextLength.h"
 #include "containers/ContainerGuards.h"
@@ -42,7 +44,8 @@ void TMyRealVect::DeleteListRange(int index, int count)
     const int rest = n - index + 1;
     if (count > rest)
         count = askTakenElementCount(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Containers",
                 "Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!"),
             rest);
     if (index == 1 && count == n) {
@@ -130,8 +133,10 @@ void TMyRealVect::CheckIndex(int& index) const
 
 bool TMyRealVect::EmptyGuard(const QString& operationName) const
 {
-    return refuseWhenEmpty(empty,
-                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
-                                          "čísel! Naplňte prosím nejprve tento seznam."),
-                           operationName);
+    return refuseWhenEmpty(
+        empty,
+        QCoreApplication::translate("Containers",
+                                    "Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
+                                    "čísel! Naplňte prosím nejprve tento seznam."),
+        operationName);
 }

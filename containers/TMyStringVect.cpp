@@ -3,6 +3,8 @@
 
 #include "containers/TMyStringVect.h"
 
+#include <QCoreApplication>
+
 #include "components/text/TextLength.h"
 #include "containers/ContainerGuards.h"
 #include "containers/VectorPrompts.h"
@@ -47,9 +49,10 @@ void TMyStringVect::SubList(int index, int count)
     CheckIndex(index);
     const int rest = storage.count() - index + 1;
     if (count > rest)
-        count = askTakenElementCount(QStringLiteral("Chcete vytvořit seznam z více prvků, než "
-                                                    "vektor obsahuje (tj. od indexu do konce)!"),
-                                     rest);
+        count = askTakenElementCount(
+            QCoreApplication::translate("Containers", "Chcete vytvořit seznam z více prvků, než "
+                                                      "vektor obsahuje (tj. od indexu do konce)!"),
+            rest);
     if (count < 1)
         return;
     for (int i = index; i <= index + count - 1; ++i)
@@ -97,8 +100,10 @@ void TMyStringVect::CheckIndex(int& index) const
 
 bool TMyStringVect::EmptyGuard(const QString& operationName) const
 {
-    return refuseWhenEmpty(empty,
-                           QStringLiteral("Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
-                                          "Naplňte prosím nejprve tento seznam."),
-                           operationName);
+    return refuseWhenEmpty(
+        empty,
+        QCoreApplication::translate("Containers",
+                                    "Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
+                                    "Naplňte prosím nejprve tento seznam."),
+        operationName);
 }

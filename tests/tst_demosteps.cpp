@@ -160,7 +160,7 @@ struct Screen
 // shows the program's initial description, which no step tells.
 Screen screenOf(const RecordingView& view, const ProgramVariant& variant)
 {
-    Screen screen{view.descriptions.isEmpty() ? variant.initialDescription
+    Screen screen{view.descriptions.isEmpty() ? variant.initialDescription()
                                               : view.descriptions.last(),
                   view.visible(Area::Tables),
                   view.visible(Area::Tables) && view.visible(Area::Table2),

@@ -25,15 +25,19 @@ std::vector<int> tournamentDraws(const ProgramVariant& variant)
 }
 } // namespace
 
-Tour::Tour(const QDir& folder, const ProgramVariant& variant)
+Tour::Tour(const QDir& folder, const ProgramVariant& variant, std::optional<std::uint64_t> lesson)
     : folder(folder)
     , variant(variant)
+    , lesson(lesson)
 {
 }
 
 bool Tour::play()
 {
-    TfrmTable window(variant, std::make_unique<ReplayedDraws>(tournamentDraws(variant)));
+    QApplication::setApplicationName(QStringLiteral("Brindel_") + variant.name);
+    TfrmTable window(variant,
+                     lesson ? nullptr : std::make_unique<ReplayedDraws>(tournamentDraws(variant)),
+                     nullptr, lesson.value_or(0));
     TourDialogBoxes boxes([this](QWidget& box) {
         save(box, QStringLiteral("%1-step%2-box%3").arg(variant.name).arg(step).arg(++boxOfStep));
     });

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 class QWidget;
 struct ProgramVariant;
 
@@ -15,7 +18,10 @@ struct ProgramVariant;
 class Tour
 {
 public:
-    Tour(const QDir& folder, const ProgramVariant& variant);
+    // Without a lesson the tour draws fixed contestants, so that its pictures stay the same from
+    // run to run; with one it draws that lesson's, as the program started with --seed does.
+    Tour(const QDir& folder, const ProgramVariant& variant,
+         std::optional<std::uint64_t> lesson = std::nullopt);
 
     // False when a picture could not be written.
     bool play();
@@ -25,6 +31,7 @@ private:
 
     QDir folder;
     const ProgramVariant& variant;
+    const std::optional<std::uint64_t> lesson;
     int step = 0;
     int boxOfStep = 0;
     bool allSaved = true;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/BrindelApplication.h"
+#include "app/Translations.h"
+#include "app/Zoom.h"
 #include "app/demo/ProgramVariant.h"
 #include "tour/Tour.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLocale>
 #include <cstdio>
 
@@ -28,12 +31,24 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(withoutSizeHintWarnings);
     QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "Usage: %s FOLDER\n", qPrintable(arguments.first()));
-        return 2;
-    }
-    const QDir folder(arguments.at(1));
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("Where the pictures go."));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Draws lesson N, as the programs do with --seed."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Draws the windows F times their size."),
+                                   QStringLiteral("F"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Speaks cs (the default) or en."),
+                                      QStringLiteral("cs|en"));
+    parser.addOptions({seed, scale, language});
+    parser.addHelpOption();
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QDir folder(parser.positionalArguments().constFirst());
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder.path()));
         return 1;
@@ -41,8 +56,15 @@ int main(int argc, char* argv[])
     // Numbers as a Czech classroom sees them: 7,5, not 7.5.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     prepareApplication();
+    Translations translations;
+    translations.use(parser.value(language));
+    if (parser.isSet(scale))
+        Zoom::apply(parser.value(scale).toDouble());
+    std::optional<std::uint64_t> lesson;
+    if (parser.isSet(seed))
+        lesson = parser.value(seed).toULongLong();
     bool allSaved = true;
     for (const ProgramVariant* variant : {&TournamentSelect_w(), &TournamentSelect_r()})
-        allSaved = Tour(folder, *variant).play() && allSaved;
+        allSaved = Tour(folder, *variant, lesson).play() && allSaved;
     return allSaved ? 0 : 1;
 }

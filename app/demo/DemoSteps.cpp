@@ -67,7 +67,7 @@ void DemoSteps::reset()
 {
     demo.StepNo = 0;
     ++cycleNumber;
-    view.describe(QStringLiteral("Stiskni tlačítko přehrát."));
+    view.describe(tr("Stiskni tlačítko přehrát."));
     view.setAreaVisible(DemoView::Area::Tables, false);
     view.setAreaVisible(DemoView::Area::Charts, false);
 }
@@ -94,9 +94,9 @@ void DemoSteps::showAgain(int cycle, int lastStep)
     view.setAreaVisible(DemoView::Area::Charts, false);
     cycleNumber = cycle;
     if (cycle == 1)
-        view.describe(program.initialDescription);
+        view.describe(program.initialDescription());
     else
-        view.describe(QStringLiteral("Stiskni tlačítko přehrát."));
+        view.describe(tr("Stiskni tlačítko přehrát."));
     for (demo.StepNo = 1; demo.StepNo <= lastStep; ++demo.StepNo) {
         if (demo.StepNo == lastStep)
             quiet.reset();
@@ -106,16 +106,14 @@ void DemoSteps::showAgain(int cycle, int lastStep)
 
 void DemoSteps::showInputPopulation()
 {
-    view.describe(program.inputDescription + integerText(demo.m) + QStringLiteral("; mMp = ") +
-                  integerText(demo.mMp) + QStringLiteral("; k = ") + integerText(demo.k));
+    view.describe(program.inputDescription(demo.m, demo.mMp, demo.k));
 
     demo.VarNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("Rozhod. prom."),
                                                     QStringLiteral("Rozhod. prom."));
     demo.VarNames->AddListItem(QStringLiteral("X1"));
     demo.VarNames->AddListItem(QStringLiteral("X2"));
 
-    demo.XPop =
-        std::make_unique<TMyRealMat>(2, demo.m, 0.0, QStringLiteral("jedinec"), *demo.VarNames);
+    demo.XPop = std::make_unique<TMyRealMat>(2, demo.m, 0.0, tr("jedinec"), *demo.VarNames);
     TMatrix& population = demo.XPop->GetMatrix();
     for (int column = 1; column <= 2; ++column)
         for (int row = 1; row <= 8; ++row)
@@ -131,17 +129,16 @@ void DemoSteps::showPopulationFitness()
     view.setAreaVisible(DemoView::Area::Charts, true);
     view.setAreaVisible(DemoView::Area::Chart2, false);
     computePopulationFitness();
-    view.describe(QStringLiteral("Hodnoty fitness funkce u vstupní populace : "
-                                 "f(X1,X2)=X1+X2; minimum fitness funkce=") +
-                  realText(demo.FitnessMin) + QStringLiteral("; maximum fitness funkce=") +
-                  realText(demo.FitnessMax) + QStringLiteral(";"));
+    view.describe(tr("Hodnoty fitness funkce u vstupní populace : f(X1,X2)=X1+X2; minimum "
+                     "fitness funkce=%1; maximum fitness funkce=%2;")
+                      .arg(realText(demo.FitnessMin), realText(demo.FitnessMax)));
     view.redrawChart(Chart1);
 }
 
 void DemoSteps::sortPopulation()
 {
-    view.describe(QStringLiteral(
-        "Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)"));
+    view.describe(
+        tr("Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)"));
     // The sort refuses only a fitness vector that does not fit the population; the population
     // then stays as it was.
     if (auto sorted = demo.XPop->SortA(*demo.FitnessVect))
@@ -155,15 +152,15 @@ void DemoSteps::computePopulationFitness()
 {
     demo.RowNames = std::make_shared<TMyStringVect>(0, QString(), QStringLiteral("FitnessFcePopis"),
                                                     QStringLiteral("Fitness funkce"));
-    demo.IndexVect = labelledVector(QStringLiteral("Index jedince"));
-    relabelRows(demo.XPop->GetListLength(), QStringLiteral(".jedinec"));
-    demo.FitnessVect = labelledVector(QStringLiteral("Hodnoty fitness funkce"));
+    demo.IndexVect = labelledVector(tr("Index jedince"));
+    relabelRows(demo.XPop->GetListLength(), tr(".jedinec"));
+    demo.FitnessVect = labelledVector(tr("Hodnoty fitness funkce"));
     demo.Objective = std::make_unique<TObjectiveFunction>();
 
     const FitnessSummary fitness =
         chartFitness(*demo.XPop, Chart1,
-                     QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
-                                    "počáteční populace="));
+                     tr("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
+                        "počáteční populace=%1"));
     demo.FitnessMin = fitness.minimum;
     demo.FitnessMax = fitness.maximum;
     demo.FitnessMean = fitness.mean;
@@ -178,17 +175,17 @@ FitnessSummary DemoSteps::chartFitness(const TMyRealMat& individuals, int chart,
         demo.IndexVect->AddListItem(double(i + 1));
     }
     view.displayChart(chart, BarDepth, BarAngle, BarFactor, *demo.IndexVect, *demo.FitnessVect);
-    view.setChartCaption(chart, caption + realText(fitness.mean));
+    view.setChartCaption(chart, caption.arg(realText(fitness.mean)));
     return fitness;
 }
 
 void DemoSteps::runTournaments()
 {
-    view.describe(QStringLiteral("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
-    demo.Winners = labelledVector(QStringLiteral("Vítězové"));
-    demo.Opponents = labelledVector(QStringLiteral("Soupeři"));
+    view.describe(tr("Indexy soupeřů;(algoritmus - řádek 6 a 7)"));
+    demo.Winners = labelledVector(tr("Vítězové"));
+    demo.Opponents = labelledVector(tr("Soupeři"));
     demo.MatingPool =
-        std::make_unique<TMyRealMat>(0, 0, 0.0, QStringLiteral("jedinec k páření"), *demo.VarNames);
+        std::make_unique<TMyRealMat>(0, 0, 0.0, tr("jedinec k páření"), *demo.VarNames);
     random->startCycle(lessonNumber, cycleNumber);
 
     TournamentSelection selection(*demo.XPop, *demo.MatingPool, *random,
@@ -205,10 +202,10 @@ void DemoSteps::runTournaments()
     for (const Tournament& tournament : tournaments)
         demo.Winners->AddListItem(tournament.winner);
 
-    view.describe(QStringLiteral("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
-    relabelRows(demo.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
+    view.describe(tr("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
+    relabelRows(demo.MatingPool->GetListLength(), tr(".jedinec"));
     demo.Winners->TNTabEdView(view.table(Table2));
-    dialogBoxes().showMessage(QStringLiteral("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
+    dialogBoxes().showMessage(tr("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
     if (program.winnersExplanation)
         dialogBoxes().showMessage(program.winnersExplanation(*demo.Winners, demo.m));
 }
@@ -217,36 +214,36 @@ void DemoSteps::runTournaments()
 // and a message names the first contestant.
 void DemoSteps::showFirstTournament(int firstContestant)
 {
-    relabelRows(demo.k - 1, QStringLiteral(".soupeř"));
+    relabelRows(demo.k - 1, tr(".soupeř"));
     // Filled before its area shows: a table made when first filled then shows with it.
     demo.Opponents->TNTabEdView(view.table(Table2));
     view.setAreaVisible(DemoView::Area::Table2, true);
-    dialogBoxes().showMessage(QStringLiteral("Jako první zápasník byl vybrán jedinec s indexem: ") +
-                              indexText(firstContestant) +
-                              QStringLiteral(", a indexy jeho soupeřů nyní vidíte v tabulce 2."));
+    dialogBoxes().showMessage(tr("Jako první zápasník byl vybrán jedinec s indexem: %1, a indexy "
+                                 "jeho soupeřů nyní vidíte v tabulce 2.")
+                                  .arg(indexText(firstContestant)));
 }
 
 void DemoSteps::showMatingPool()
 {
-    view.describe(program.matingPoolDescription);
+    view.describe(program.matingPoolDescription());
     demo.MatingPool->TNTabEdView(view.table(Table2));
     demo.XPop->TNTabEdView(view.table(Table1));
 }
 
 void DemoSteps::showMatingPoolFitness()
 {
-    view.describe(QStringLiteral("Fitness hodnoty prvku populace k páření"));
-    relabelRows(demo.MatingPool->GetListLength(), QStringLiteral(".jedinec"));
+    view.describe(tr("Fitness hodnoty prvku populace k páření"));
+    relabelRows(demo.MatingPool->GetListLength(), tr(".jedinec"));
     demo.FitnessVect->SetNames(demo.RowNames);
-    demo.FitnessVect->SetTitle(QStringLiteral("Hodnoty fitness funkce"));
+    demo.FitnessVect->SetTitle(tr("Hodnoty fitness funkce"));
     demo.FitnessVect->DeleteListRange(1, demo.FitnessVect->GetListLength());
     demo.IndexVect->DeleteListRange(1, demo.IndexVect->GetListLength());
 
     // Only the mean describes the pool; the extremes still describe the population.
     demo.FitnessMean =
         chartFitness(*demo.MatingPool, Chart2,
-                     QStringLiteral("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
-                                    "populace k páření="))
+                     tr("Graf fitness funkce - průměrná hodnota fitness všech jedinců "
+                        "populace k páření=%1"))
             .mean;
     view.setAreaVisible(DemoView::Area::Chart2, true);
     demo.FitnessVect->TNTabEdView(view.table(Table2));

@@ -7,6 +7,8 @@
 #include "app/demo/ProgramVariant.h"
 #include "app/demo/RandomSource.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +20,8 @@ struct FitnessSummary;
 // through the program's dialog boxes.
 class DemoSteps
 {
+    Q_DECLARE_TR_FUNCTIONS(DemoSteps)
+
 public:
     // The demonstration of `variant`, shown by `view`. Every cycle of the lesson `lesson` draws
     // its tournaments from `random` (by default the draws of LessonRandom) started for that
@@ -59,7 +63,7 @@ private:
     // The fitness of every row of the population, its extremes and mean, in the upper chart.
     void computePopulationFitness();
     // Scores every row of `individuals` into FitnessVect, numbers them in IndexVect, and shows
-    // them as bars in chart `chart` under `caption` and the mean.
+    // them as bars in chart `chart` under `caption`, its %1 the mean.
     FitnessSummary chartFitness(const TMyRealMat& individuals, int chart, const QString& caption);
     void showFirstTournament(int firstContestant);
     void relabelRows(int count, const QString& suffix);

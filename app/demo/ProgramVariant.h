@@ -5,6 +5,7 @@
 
 #include "containers/TMyRealVect.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Everything in which Brindel_w (tournament selection without replacement) and Brindel_r (with
@@ -13,12 +14,14 @@
 struct ProgramVariant
 {
     QString name; // "w" or "r", as in the program's name
-    QString windowTitle;
-    QString initialDescription;
-    // Step 1 appends "m = 8; mMp = 4; k = 4" to this.
-    QString inputDescription;
+    // The texts as the program shows them in Czech; the functions below give them in the
+    // language spoken.
+    const char* windowTitleText;
+    const char* initialDescriptionText;
+    // Step 1, with %1, %2 and %3 for m, mMp and k.
+    const char* inputDescriptionText;
     // Step 5.
-    QString matingPoolDescription;
+    const char* matingPoolDescriptionText;
     // Step 4: each winner leaves the population, so there are no more tournaments than rows,
     // nor more contestants than rows left.
     bool winnersLeavePopulation = false;
@@ -26,6 +29,20 @@ struct ProgramVariant
     // size; none where this is null.
     QString (*winnersExplanation)(const TMyRealVect& winners, int populationSize) = nullptr;
     TMyRealVect::HeaderColumnWidth vectorHeaderColumn;
+
+    QString windowTitle() const { return translated(windowTitleText); }
+    QString initialDescription() const { return translated(initialDescriptionText); }
+    QString inputDescription(int m, int mMp, int k) const
+    {
+        return translated(inputDescriptionText).arg(m).arg(mMp).arg(k);
+    }
+    QString matingPoolDescription() const { return translated(matingPoolDescriptionText); }
+
+private:
+    static QString translated(const char* text)
+    {
+        return QCoreApplication::translate("ProgramVariant", text);
+    }
 };
 
 // Brindel_w's variant.

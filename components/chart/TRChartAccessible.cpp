@@ -8,6 +8,8 @@
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int ColumnCount = 2;
@@ -93,20 +95,21 @@ QString TRChartAccessible::columnDescription(int column) const
     const QString title = column == 0 ? chart().xTitle() : chart().yTitle();
     if (!title.isEmpty())
         return title;
-    return column == 0 ? QStringLiteral("osa x") : QStringLiteral("osa y");
+    return column == 0 ? QCoreApplication::translate("TRChartAccessible", "osa x")
+                       : QCoreApplication::translate("TRChartAccessible", "osa y");
 }
 
 QString TRChartAccessible::axisRange(int column) const
 {
     const bool x = column == 0;
-    return QStringLiteral("od %1 do %2")
+    return QCoreApplication::translate("TRChartAccessible", "od %1 do %2")
         .arg(numberText(x ? chart().xLow() : chart().yLow()),
              numberText(x ? chart().xHigh() : chart().yHigh()));
 }
 
 QString TRChartAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("sloupec %1").arg(row + 1);
+    return QCoreApplication::translate("TRChartAccessible", "sloupec %1").arg(row + 1);
 }
 
 QString TRChartAccessible::valueText(int row, int column) const

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/HelpBox.h"
+
+#include "app/Translations.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString keysText()
+{
+    const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>");
+    return QStringLiteral("<table cellspacing=\"4\">") +
+           row.arg(HelpBox::tr("Enter, mezerník"), HelpBox::tr("další krok")) +
+           row.arg(HelpBox::tr("Backspace, Alt+šipka vlevo"),
+                   HelpBox::tr("krok zpět, jak byl, se stejnými losy")) +
+           row.arg(HelpBox::tr("Ctrl+plus, Ctrl+minus, Ctrl+0"),
+                   HelpBox::tr("okno větší, menší, v původní velikosti")) +
+           row.arg(HelpBox::tr("F11"), HelpBox::tr("celá obrazovka a zpět")) +
+           row.arg(HelpBox::tr("F1"), HelpBox::tr("tato nápověda")) + QStringLiteral("</table>");
+}
+
+QString aboutText(std::uint64_t lesson)
+{
+    return HelpBox::tr("<p>Tato lekce má číslo <b>%1</b>: <tt>%2 --seed %1</tt> ji spustí znovu "
+                       "se stejnými losy ve všech cyklech.</p>")
+               .arg(lesson)
+               .arg(QCoreApplication::applicationName()) +
+           HelpBox::tr("<p>%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU "
+                       "General Public License verze 3 nebo (podle vaší volby) kterékoli "
+                       "pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen "
+                       "k programu (brindel-%2-source.tar.gz v zipu pro Windows) a dostanete ho "
+                       "také od autorů: developers@brindel.cz.</p>")
+               .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+}
+
+} // namespace
+
+HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HelpBox"));
+    setWindowTitle(tr("Nápověda – %1").arg(QCoreApplication::applicationName()));
+    auto* text = new QLabel(keysText() + aboutText(lesson), this);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    const auto languageButton = [&](const QString& name, const QString& code) {
+        QPushButton* button = buttons->addButton(name, QDialogButtonBox::ActionRole);
+        button->setObjectName(QStringLiteral("language_") + code);
+        button->setEnabled(code != language);
+        connect(button, &QPushButton::clicked, this, [this, code] {
+            emit languageChosen(code);
+            accept();
+        });
+    };
+    // Each language is offered in its own words, so that a user who reads only one finds it.
+    languageButton(QStringLiteral("Čeština"), Translations::Czech);
+    languageButton(QStringLiteral("English"), Translations::English);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    setMinimumWidth(480);
+}

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/ProgramWindow.h"
+
+#include "app/Zoom.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const QString zoomKey = QStringLiteral("zoom");
+const QString languageKey = QStringLiteral("language");
+constexpr QSize designedWindow{951, 580};
+} // namespace
+
+ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& options)
+    : variant(variant)
+    , lesson(options.lesson.value_or(freshLesson()))
+{
+    QSettings settings;
+    factor = std::clamp(options.scale.value_or(settings.value(zoomKey, 1.0).toDouble()),
+                        Zoom::Smallest, Zoom::Largest);
+    if (options.scale)
+        settings.setValue(zoomKey, factor);
+    const QString language =
+        options.language.value_or(settings.value(languageKey, Translations::Czech).toString());
+    if (options.language)
+        settings.setValue(languageKey, language);
+    translations.use(language);
+    if (factor != 1.0)
+        Zoom::apply(factor);
+    make();
+    frmTable->show();
+}
+
+ProgramWindow::~ProgramWindow() = default;
+
+void ProgramWindow::make()
+{
+    frmTable = std::make_unique<TfrmTable>(variant, nullptr, nullptr, lesson);
+    frmTable->setLanguage(translations.language());
+    connect(frmTable.get(), &TfrmTable::zoomRequested, this, &ProgramWindow::zoomBy);
+    connect(frmTable.get(), &TfrmTable::fullScreenRequested, this,
+            &ProgramWindow::toggleFullScreen);
+    connect(frmTable.get(), &TfrmTable::languageRequested, this, &ProgramWindow::speak);
+}
+
+void ProgramWindow::zoomBy(int direction)
+{
+    if (fullScreen)
+        return;
+    const double scale = direction > 0   ? Zoom::larger(factor)
+                         : direction < 0 ? Zoom::smaller(factor)
+                                         : 1.0;
+    if (scale == factor)
+        return;
+    factor = scale;
+    QSettings().setValue(zoomKey, factor);
+    remake(factor);
+}
+
+void ProgramWindow::toggleFullScreen()
+{
+    fullScreen = !fullScreen;
+    remake(fullScreen ? fullScreenScale() : factor);
+}
+
+void ProgramWindow::speak(const QString& language)
+{
+    QSettings().setValue(languageKey, language);
+    // The window's texts are made in the language spoken when they are made.
+    QTimer::singleShot(0, this, [this, language] {
+        translations.use(language);
+        remake(fullScreen ? fullScreenScale() : factor);
+    });
+}
+
+// The window's design fills the screen at this scale, every proportion kept.
+double ProgramWindow::fullScreenScale() const
+{
+    const QScreen* screen =
+        frmTable && frmTable->screen() ? frmTable->screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    return std::min(double(pixels.width()) / designedWindow.width(),
+                    double(pixels.height()) / designedWindow.height());
+}
+
+void ProgramWindow::remake(double scale)
+{
+    // The request comes from the window itself; it goes once its key press is done with.
+    QTimer::singleShot(0, this, [this, scale] {
+        const TfrmTable::Place place = frmTable->place();
+        const QPoint corner = frmTable->pos() * frmTable->devicePixelRatio();
+        frmTable.reset();
+        Zoom::apply(scale);
+        make();
+        frmTable->restore(place);
+        if (fullScreen) {
+            frmTable->showFullScreen();
+        } else {
+            frmTable->move(corner / frmTable->devicePixelRatio());
+            frmTable->show();
+        }
+    });
+}

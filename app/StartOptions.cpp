@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/StartOptions.h"
+
+#include "app/Zoom.h"
+#include "app/demo/ProgramVariant.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+// QCommandLineParser's own --help and --version print and end the process; here they print and
+// hand the ending back to the program, which then ends as any program does.
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+std::optional<StartOptions> readStartOptions(const QStringList& arguments,
+                                             const ProgramVariant& variant, int& exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tournament selection %1, step by step: each press of the button (or "
+                       "Enter) runs the next step of the demonstration.")
+            .arg(variant.winnersLeavePopulation ? QStringLiteral("without replacement")
+                                                : QStringLiteral("with replacement")));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows these options and ends."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the program's version and ends."));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Runs lesson N: the same N draws the same tournaments in every cycle, on "
+                       "every computer. Without it, a new lesson, whose number the help (F1) "
+                       "shows."),
+        QStringLiteral("N"));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("Shows the window F times its size, F from %1 to %2 (Ctrl+plus, "
+                       "Ctrl+minus and Ctrl+0 change it while the program runs).")
+            .arg(Zoom::Smallest)
+            .arg(Zoom::Largest),
+        QStringLiteral("F"));
+    const QCommandLineOption language(QStringList{QStringLiteral("language")},
+                                      QStringLiteral("Speaks Czech (cs, the default) or English "
+                                                     "(en); the choice is remembered."),
+                                      QStringLiteral("cs|en"));
+    parser.addOptions({help, version, seed, scale, language});
+
+    exitCode = 0;
+    const auto refuse = [&exitCode](const QString& why) {
+        print(stderr, why + QStringLiteral("\n"));
+        exitCode = 2;
+        return std::optional<StartOptions>();
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument: %1")
+                          .arg(parser.positionalArguments().constFirst()));
+
+    StartOptions options;
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        const qulonglong lesson = parser.value(seed).toULongLong(&ok);
+        if (!ok || lesson > 0xFFFFFFFFull)
+            return refuse(QStringLiteral("--seed takes a whole number from 0 to 4294967295, not "
+                                         "\"%1\".")
+                              .arg(parser.value(seed)));
+        options.lesson = lesson;
+    }
+    if (parser.isSet(scale)) {
+        bool ok = false;
+        const double factor = parser.value(scale).toDouble(&ok);
+        if (!ok || factor < Zoom::Smallest || factor > Zoom::Largest)
+            return refuse(QStringLiteral("--scale takes a number from %1 to %2, not \"%3\".")
+                              .arg(Zoom::Smallest)
+                              .arg(Zoom::Largest)
+                              .arg(parser.value(scale)));
+        options.scale = factor;
+    }
+    if (parser.isSet(language)) {
+        const QString chosen = parser.value(language);
+        if (chosen != QLatin1String("cs") && chosen != QLatin1String("en"))
+            return refuse(QStringLiteral("--language takes cs or en, not \"%1\".").arg(chosen));
+        options.language = chosen;
+    }
+    return options;
+}

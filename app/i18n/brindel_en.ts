@@ -1,0 +1,326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>Containers</name>
+    <message>
+        <source>Index %1</source>
+        <translation>Index of %1</translation>
+    </message>
+    <message>
+        <source>Zadejte nový index %1</source>
+        <translation>Enter a new index of %1</translation>
+    </message>
+    <message>
+        <source>Index je vetší než index posledního %1.</source>
+        <translation>The index is greater than the index of the last %1.</translation>
+    </message>
+    <message>
+        <source>Index je menší než index prvního %1.</source>
+        <translation>The index is less than the index of the first %1.</translation>
+    </message>
+    <message>
+        <source>Definoval jste špatně číselný formát :%1, chcete provést automatickou opravu?</source>
+        <translation>You entered a number in the wrong format: %1. Do you want it corrected automatically?</translation>
+    </message>
+    <message>
+        <source>Konvertované číslo je: %1. Vyhovuje Vám tato oprava?</source>
+        <translation>The converted number is: %1. Is this correction all right?</translation>
+    </message>
+    <message>
+        <source>%1 (zadejte celé číslo v rozsahu %2): </source>
+        <translation>%1 (enter a whole number in the range %2): </translation>
+    </message>
+    <message>
+        <source>Zadané číslo: %1 není v rozsahu %2</source>
+        <translation>The number entered, %1, is not in the range %2</translation>
+    </message>
+    <message>
+        <source>Počet sloupců matice kterou chcete vytvořit, musí být nezáporné číslo!</source>
+        <translation>The number of columns of the matrix you want to create must not be negative!</translation>
+    </message>
+    <message>
+        <source>Počet sloupců matice</source>
+        <translation>Number of matrix columns</translation>
+    </message>
+    <message>
+        <source>Zadejte počet sloupců matice</source>
+        <translation>Enter the number of matrix columns</translation>
+    </message>
+    <message>
+        <source>Počet řádků matice kterou chcete vytvořit, musí být nezáporné číslo!</source>
+        <translation>The number of rows of the matrix you want to create must not be negative!</translation>
+    </message>
+    <message>
+        <source>Počet řádků matice</source>
+        <translation>Number of matrix rows</translation>
+    </message>
+    <message>
+        <source>Zadejte počet řádků matice</source>
+        <translation>Enter the number of matrix rows</translation>
+    </message>
+    <message>
+        <source>Počet prvků v seznamu nazvů sloupců je větší než počet sloupců matice! Seznam sloupců bude oříznut na rozměr matice.</source>
+        <translation>The list of column names has more names than the matrix has columns! The list will be cut to the size of the matrix.</translation>
+    </message>
+    <message>
+        <source>Počet prvků v seznamu nazvů sloupců je menší než počet sloupců matice! Seznam sloupců bude doplněn prazdnými poli na rozměr matice.</source>
+        <translation>The list of column names has fewer names than the matrix has columns! The list will be filled up with empty names to the size of the matrix.</translation>
+    </message>
+    <message>
+        <source>Vektor, kterým chcete naplnit matici nakonci v metodě &quot;AddListItem&quot; instance třídy &quot;TMyRealMat&quot;, je prázdný!</source>
+        <translation>The vector you want to append to the matrix in the method &quot;AddListItem&quot; of the class &quot;TMyRealMat&quot; is empty!</translation>
+    </message>
+    <message>
+        <source>Vektor, podle ktereho sestupne tridite matici je prazdny.</source>
+        <translation>The vector you sort the matrix by is empty.</translation>
+    </message>
+    <message>
+        <source>Vektor, podle ktereho sestupne tridite matici, ma odlisnou delku od poctu radek matice.</source>
+        <translation>The vector you sort the matrix by differs in length from the number of rows of the matrix.</translation>
+    </message>
+    <message>
+        <source>řádku matice</source>
+        <translation>matrix row</translation>
+    </message>
+    <message>
+        <source>Metodu &quot;%1&quot; nelze uplatnit na prázdnou matici! Naplňte prosím nejprve tuto matici.</source>
+        <translation>The method &quot;%1&quot; cannot be applied to an empty matrix! Please fill this matrix first.</translation>
+    </message>
+    <message>
+        <source>Počet sloupců matice je větší než počet prvků vektoru!</source>
+        <translation>The matrix has more columns than the vector has elements!</translation>
+    </message>
+    <message>
+        <source>Počet sloupců matice je menší než počet prvků vektoru!</source>
+        <translation>The matrix has fewer columns than the vector has elements!</translation>
+    </message>
+    <message>
+        <source>Chcete odstranit více prvků, než je ve vektoru (tj. od indexu do konce)!</source>
+        <translation>You want to remove more elements than the vector holds (from the index to the end)!</translation>
+    </message>
+    <message>
+        <source>Metodu &quot;%1&quot; nelze uplatnit na prázdný seznam celých čísel! Naplňte prosím nejprve tento seznam.</source>
+        <translation>The method &quot;%1&quot; cannot be applied to an empty list of numbers! Please fill this list first.</translation>
+    </message>
+    <message>
+        <source>Chcete vytvořit seznam z více prvků, než vektor obsahuje (tj. od indexu do konce)!</source>
+        <translation>You want to make a list of more elements than the vector holds (from the index to the end)!</translation>
+    </message>
+    <message>
+        <source>Metodu &quot;%1&quot; nelze uplatnit na prázdný textový seznam! Naplňte prosím nejprve tento seznam.</source>
+        <translation>The method &quot;%1&quot; cannot be applied to an empty list of texts! Please fill this list first.</translation>
+    </message>
+    <message>
+        <source>Počet prvků ve vektoru který chcete vytvořit, musí být nezáporné číslo!</source>
+        <translation>The number of elements of the vector you want to create must not be negative!</translation>
+    </message>
+    <message>
+        <source>Počet prvků vektoru</source>
+        <translation>Number of vector elements</translation>
+    </message>
+    <message>
+        <source>Zadejte počet prvků vektoru</source>
+        <translation>Enter the number of vector elements</translation>
+    </message>
+    <message>
+        <source>Počet vyjmutých prvků vektoru</source>
+        <translation>Number of elements taken from the vector</translation>
+    </message>
+    <message>
+        <source>Zadejte počet vyjmutých prvků vektoru</source>
+        <translation>Enter the number of elements taken from the vector</translation>
+    </message>
+    <message>
+        <source>prvku vektoru</source>
+        <translation>vector element</translation>
+    </message>
+</context>
+<context>
+    <name>DemoSteps</name>
+    <message>
+        <source>Stiskni tlačítko přehrát.</source>
+        <translation>Press the Play button.</translation>
+    </message>
+    <message>
+        <source>jedinec</source>
+        <translation>individual</translation>
+    </message>
+    <message>
+        <source>Hodnoty fitness funkce u vstupní populace : f(X1,X2)=X1+X2; minimum fitness funkce=%1; maximum fitness funkce=%2;</source>
+        <translation>Fitness of the input population: f(X1,X2)=X1+X2; minimum fitness=%1; maximum fitness=%2;</translation>
+    </message>
+    <message>
+        <source>Setříděná populace na základě účelové funkce - viz tab. 1;(algoritmus - řádek 3)</source>
+        <translation>Population sorted by the objective function - see table 1; (algorithm - line 3)</translation>
+    </message>
+    <message>
+        <source>Index jedince</source>
+        <translation>Index of individual</translation>
+    </message>
+    <message>
+        <source>.jedinec</source>
+        <translation>.indiv.</translation>
+    </message>
+    <message>
+        <source>Hodnoty fitness funkce</source>
+        <translation>Fitness values</translation>
+    </message>
+    <message>
+        <source>Graf fitness funkce - průměrná hodnota fitness všech jedinců počáteční populace=%1</source>
+        <translation>Fitness chart - mean fitness of all individuals of the initial population=%1</translation>
+    </message>
+    <message>
+        <source>Indexy soupeřů;(algoritmus - řádek 6 a 7)</source>
+        <translation>Indices of the opponents; (algorithm - lines 6 and 7)</translation>
+    </message>
+    <message>
+        <source>Vítězové</source>
+        <translation>Winners</translation>
+    </message>
+    <message>
+        <source>Soupeři</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>jedinec k páření</source>
+        <translation>individual for mating</translation>
+    </message>
+    <message>
+        <source>Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)</source>
+        <translation>Indices of the winners of all matches; (algorithm - lines 6 and 7)</translation>
+    </message>
+    <message>
+        <source>V tabulce 2 jsou zobrazeny vítězové všech turnajů.</source>
+        <translation>Table 2 shows the winners of all tournaments.</translation>
+    </message>
+    <message>
+        <source>.soupeř</source>
+        <translation>.opponent</translation>
+    </message>
+    <message>
+        <source>Jako první zápasník byl vybrán jedinec s indexem: %1, a indexy jeho soupeřů nyní vidíte v tabulce 2.</source>
+        <translation>The individual with index %1 was drawn as the first contestant; table 2 now shows the indices of its opponents.</translation>
+    </message>
+    <message>
+        <source>Fitness hodnoty prvku populace k páření</source>
+        <translation>Fitness of the members of the mating pool</translation>
+    </message>
+    <message>
+        <source>Graf fitness funkce - průměrná hodnota fitness všech jedinců populace k páření=%1</source>
+        <translation>Fitness chart - mean fitness of all individuals of the mating pool=%1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBox</name>
+    <message>
+        <source>Enter, mezerník</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>další krok</source>
+        <translation>next step</translation>
+    </message>
+    <message>
+        <source>Backspace, Alt+šipka vlevo</source>
+        <translation>Backspace, Alt+Left</translation>
+    </message>
+    <message>
+        <source>krok zpět, jak byl, se stejnými losy</source>
+        <translation>one step back, as it was, with the same draws</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0</source>
+        <translation>Ctrl+plus, Ctrl+minus, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>okno větší, menší, v původní velikosti</source>
+        <translation>the window larger, smaller, at its original size</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>celá obrazovka a zpět</source>
+        <translation>full screen and back</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>tato nápověda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Tato lekce má číslo &lt;b&gt;%1&lt;/b&gt;: &lt;tt&gt;%2 --seed %1&lt;/tt&gt; ji spustí znovu se stejnými losy ve všech cyklech.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: &lt;tt&gt;%2 --seed %1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU General Public License verze 3 nebo (podle vaší volby) kterékoli pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen k programu (brindel-%2-source.tar.gz v zipu pro Windows) a dostanete ho také od autorů: developers@brindel.cz.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, © 2026 Brindel developers. Free software under the GNU General Public License, version 3 or (at your option) any later version, WITHOUT ANY WARRANTY. The source code of this version comes with the program (brindel-%2-source.tar.gz in the Windows zip) and from its authors: developers@brindel.cz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nápověda – %1</source>
+        <translation>Help – %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRChartAccessible</name>
+    <message>
+        <source>osa x</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>osa y</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>sloupec %1</source>
+        <translation>bar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRChart</name>
+    <message>
+        <source>Graf</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Tabulka grafu</source>
+        <translation>Chart table</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTable</name>
+    <message>
+        <source>Tabulka 1</source>
+        <translation>Table 1</translation>
+    </message>
+    <message>
+        <source>Tabulka 2</source>
+        <translation>Table 2</translation>
+    </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Graf 1</source>
+        <translation>Chart 1</translation>
+    </message>
+    <message>
+        <source>Graf 2</source>
+        <translation>Chart 2</translation>
+    </message>
+    <message>
+        <source>Další krok</source>
+        <translation>Next step</translation>
+    </message>
+</context>
+</TS>
