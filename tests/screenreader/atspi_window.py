@@ -49,7 +49,8 @@ def table_contents(table):
     return {
         "rows": rows,
         "columns": columns,
-        "column headers": [name_of(Atspi.Table.get_column_header(table, c)) for c in range(columns)],
+        "column headers": [name_of(Atspi.Table.get_column_header(table, c))
+                           for c in range(columns)],
         "row headers": [name_of(Atspi.Table.get_row_header(table, r)) for r in range(rows)],
         "cells": [[name_of(Atspi.Table.get_accessible_at(table, r, c)) for c in range(columns)]
                   for r in range(rows)],
@@ -112,9 +113,8 @@ def serve(name):
             return False
         try:
             print(json.dumps(read_window(app), ensure_ascii=False), flush=True)
-        except GLib.Error as error:
-            # The window changed while it was read; the caller asks again.
-            print(json.dumps({"error": str(error)}), flush=True)
+        except Exception as error:  # the window changed while it was read; the caller asks again
+            print(json.dumps({"error": repr(error)}), flush=True)
         return True
 
     GLib.io_add_watch(sys.stdin.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP, answer)

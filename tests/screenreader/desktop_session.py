@@ -61,8 +61,11 @@ class PrivateDesktop:
 
     def run(self, *command):
         """Runs a short command in the desktop and returns its standard output."""
-        return subprocess.run(command, env=self.env, check=True, capture_output=True,
-                              text=True).stdout
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise CheckFailed(f"{' '.join(command)} failed with status {done.returncode}:\n"
+                              f"{done.stderr}")
+        return done.stdout
 
     def close(self):
         for process in reversed(self._processes):

@@ -29,6 +29,7 @@ class SpeechLog:
         of Said), in this order and with nothing between; returns their matches. Fails as soon as
         one differs, or when they do not all come in time."""
         def all_heard():
+            self._read_new()
             heard = self.utterances[self._checked:]
             for said, utterance in zip(expected, heard):
                 if not said.matches(utterance):
@@ -36,29 +37,27 @@ class SpeechLog:
                                       f"and said\n{_listed(heard)}")
             return len(heard) >= len(expected)
 
-        wait_for(lambda: self._read_new() or all_heard(),
-                 f"Orca to say, after {after}:\n{_listed(expected)}")
-        matches = [said.matches(utterance) for said, utterance in
-                   zip(expected, self.utterances[self._checked:])]
+        wait_for(all_heard, f"Orca to say, after {after}:\n{_listed(expected)}")
+        heard = self.utterances[self._checked:self._checked + len(expected)]
         self._checked += len(expected)
-        return matches
+        return [said.matches(utterance) for said, utterance in zip(expected, heard)]
 
     def last(self, count):
         self._read_new()
         return self.utterances[-count:]
 
-    # Reads the entries Orca has finished writing; always returns False, to be or-ed with a check.
     def _read_new(self):
+        """Takes in the utterances Orca has finished writing since the last call."""
         try:
             with open(self.path, "rb") as log:
                 log.seek(self._read_bytes)
                 written = log.read()
         except FileNotFoundError:
-            return False  # Orca has not yet started
+            return  # Orca has not yet started
         # Only whole lines: Orca may be in the middle of one.
         text = written[:written.rfind(b"\n") + 1].decode("utf-8")
         consumed = 0
-        for start, end, entry in _entries(text):
+        for end, entry in _entries(text):
             if _SPEECH_START in entry.split("\n", 1)[0]:
                 speech = _SPEECH.fullmatch(entry)
                 if not speech:
@@ -66,27 +65,28 @@ class SpeechLog:
                 self.utterances.append(speech.group(1))
             consumed = end
         self._read_bytes += len(text[:consumed].encode("utf-8"))
-        return False
 
 
 def _entries(text):
-    """(start, end, entry) of each entry in `text`, its continuation lines joined to it by
-    newlines without their indentation."""
+    """(end, entry) of each entry in `text`: where it ends, and its lines, the continuation lines
+    without their indentation."""
     # Split at newlines alone: an utterance may hold a carriage return.
     lines = [line + "\n" for line in text.split("\n")[:-1]]
     offset = 0
-    entry_start, entry = None, []
+    entry = []
     for line in lines:
         if entry and line.startswith(_CONTINUATION) and not _ENTRY_START.match(line):
             entry.append(line[len(_CONTINUATION):])
         else:
             if entry:
-                yield entry_start, offset, "".join(entry).rstrip("\n")
-            entry_start, entry = offset, [line]
+                yield offset, "".join(entry).rstrip("\n")
+            entry = [line]
         offset += len(line)
     if entry:
-        yield entry_start, offset, "".join(entry).rstrip("\n")
+        yield offset, "".join(entry).rstrip("\n")
 
 
 def _listed(utterances):
-    return "\n".join(f"  {str(u)!r}" if isinstance(u, str) else f"  {u}" for u in utterances)
+    """Utterances heard (strings) or expected (Said), one a line."""
+    return "\n".join(f"  {item!r}" if isinstance(item, str) else f"  {item}"
+                     for item in utterances)

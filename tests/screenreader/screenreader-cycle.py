@@ -15,6 +15,7 @@ import signal
 import sys
 import tempfile
 import time
+import traceback
 
 from cycle import Cycle, expect_start
 from desktop_session import PrivateDesktop
@@ -44,6 +45,22 @@ def play(desktop, speech, program, size_hint_check):
     cycle.reset()
 
 
+def report_failure(name, failure, speech, directory):
+    """What was awaited, what Orca said last; the logs are kept in the current directory."""
+    if isinstance(failure, CheckFailed):
+        print(f"FAIL: {name}: {failure}")
+    else:
+        traceback.print_exc(file=sys.stdout)
+    print("Orca's last utterances:")
+    for utterance in speech.last(LAST_UTTERANCES):
+        print(f"  {utterance!r}")
+    kept = os.path.abspath(f"{name}-logs")
+    shutil.rmtree(kept, ignore_errors=True)
+    shutil.copytree(directory, kept, ignore=lambda _, names: [
+        entry for entry in names if not entry.endswith(".log")])
+    print(f"Orca's debug file and every process's output are kept in {kept}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", help="the path of Brindel_w or Brindel_r")
@@ -61,15 +78,8 @@ def main():
         try:
             with PrivateDesktop(directory) as desktop:
                 play(desktop, speech, arguments.program, not arguments.skip_size_hint_check)
-        except CheckFailed as failure:
-            print(f"FAIL: {name}: {failure}")
-            print("Orca's last utterances:")
-            for utterance in speech.last(LAST_UTTERANCES):
-                print(f"  {utterance!r}")
-            for log in ("orca-debug.log", "program.log"):
-                kept = f"{name}-{log}"
-                shutil.copyfile(os.path.join(directory, log), kept)
-                print(f"kept {os.path.abspath(kept)}")
+        except Exception as failure:
+            report_failure(name, failure, speech, directory)
             return 1
     print("Orca said:")
     for utterance in speech.utterances:

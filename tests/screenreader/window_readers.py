@@ -16,11 +16,13 @@ READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_window.
 
 
 class WindowReaders:
+    """Both clients of the application named `application`, which must be on the bus."""
+
     def __init__(self, desktop, application):
         self.desktop = desktop
         self.application = application
-        self.caching = desktop.start("caching-reader", [sys.executable, READER, "serve", application],
-                                     pipes=True)
+        self.caching = desktop.start("caching-reader",
+                                     [sys.executable, READER, "serve", application], pipes=True)
         if self._answer() != "ready":
             raise CheckFailed("the caching AT-SPI reader did not start (see caching-reader.log)")
 
@@ -49,7 +51,10 @@ class WindowReaders:
     def _answer(self):
         if not select.select([self.caching.stdout], [], [], DEFAULT_TIMEOUT)[0]:
             raise CheckFailed("the caching AT-SPI reader did not answer")
-        return self.caching.stdout.readline().strip()
+        answer = self.caching.stdout.readline().strip()
+        if not answer:
+            raise CheckFailed("the caching AT-SPI reader ended (see caching-reader.log)")
+        return answer
 
 
 def _differences(cached, fresh):
