@@ -11,29 +11,27 @@ from waiting import CheckFailed, wait_for
 # Where the bars lie in the window as designed, in pixels from the client area's top left corner:
 # the description line is 49 high, the first chart 256 below it, the chart area starts right of
 # the 545-wide table area and its 3-wide bar.
-CHART_AREA_LEFT = 548
-CHART_AREA_RIGHT = 951
-CHARTS_BAR = (CHART_AREA_LEFT + (CHART_AREA_RIGHT - CHART_AREA_LEFT) // 2, 306)
+CHART_AREA = (548, 951)
+CHARTS_BAR = ((CHART_AREA[0] + CHART_AREA[1]) // 2, 306)
 TABLES_CHARTS_BAR = (546, 300)
-CHARTS_BAR_DRAG = (0, 130)
-TABLES_CHARTS_BAR_DRAG = (400, 0)
+# Each drag: the bar, how far it goes, and the area before it, which grows along the drag.
+DRAGS = ((CHARTS_BAR, (0, 130), "Graf 1"),
+         (TABLES_CHARTS_BAR, (400, 0), "Tabulka 1"))
 
 _MINIMUM = re.compile(r"program specified minimum size: (\d+) by (\d+)")
 
 
 def check_minimum_size_stays(desktop, window, readers):
     """Drags the bar between the two charts down, then the bar between tables and charts to the
-    right, and fails if the window's minimum size grew."""
+    right, and fails if the window's minimum size grew; else returns the sizes it had."""
     minimum = [_minimum_size(desktop, window)]
-    for bar, drag, area, grows in (
-            (CHARTS_BAR, CHARTS_BAR_DRAG, "Graf 1", "taller"),
-            (TABLES_CHARTS_BAR, TABLES_CHARTS_BAR_DRAG, "Tabulka 1", "wider")):
-        dimension = 1 if grows == "taller" else 0
-        before = readers.fresh()["sizes"][area][dimension]
-        _drag(desktop, window, bar, drag)
-        # The area before the bar grew: the drag took effect and the window has been laid out.
-        wait_for(lambda: readers.fresh()["sizes"][area][dimension] > before,
-                 f"{area} to grow {grows} when the bar after it is dragged")
+    for bar, offset, area in DRAGS:
+        along = 0 if offset[0] else 1
+        before = readers.fresh()["sizes"][area][along]
+        _drag(desktop, window, bar, offset)
+        # The area grew: the drag took effect, and the window has been laid out anew.
+        wait_for(lambda: readers.fresh()["sizes"][area][along] > before,
+                 f"{area} to grow when the bar after it is dragged by {offset}")
         minimum.append(_minimum_size(desktop, window))
     sizes = " → ".join(f"{width}×{height}" for width, height in minimum)
     if any(w > minimum[0][0] or h > minimum[0][1] for w, h in minimum[1:]):
