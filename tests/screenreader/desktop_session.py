@@ -88,8 +88,10 @@ class PrivateDesktop:
 
     def _start_x_server(self):
         display_pipe, display_writer = os.pipe()
+        # Without -noreset the server starts afresh whenever its last client leaves, and drops
+        # a client connecting meanwhile: the window manager, while xprop asks whether it runs.
         self.start("xvfb", ["Xvfb", "-displayfd", str(display_writer), "-screen", "0", SCREEN,
-                            "-nolisten", "tcp"], pass_fds=[display_writer])
+                            "-nolisten", "tcp", "-noreset"], pass_fds=[display_writer])
         os.close(display_writer)
         self.env["DISPLAY"] = ":" + _first_line(display_pipe, "the X server's display number")
 
