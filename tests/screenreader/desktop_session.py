@@ -29,7 +29,10 @@ class PrivateDesktop:
     def __init__(self, directory):
         self.directory = directory
         self.env = {}
+        # Names and exit statuses of the processes that ended before the desktop closed.
+        self.ended_early = []
         self._processes = []
+        self._names = {}
 
     def __enter__(self):
         # Processes that leave their parent (the accessibility bus, services the bus starts)
@@ -57,6 +60,7 @@ class PrivateDesktop:
                 stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
                 stdout=subprocess.PIPE if pipes else log, stderr=log, text=pipes)
         self._processes.append(process)
+        self._names[process] = name
         return process
 
     def run(self, *command):
@@ -69,6 +73,8 @@ class PrivateDesktop:
 
     def close(self):
         for process in reversed(self._processes):
+            if process.poll() is not None:
+                self.ended_early.append((self._names[process], process.returncode))
             _stop(process)
         self._processes.clear()
         _stop_orphans()

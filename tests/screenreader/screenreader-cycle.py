@@ -45,18 +45,21 @@ def play(desktop, speech, program, size_hint_check):
     cycle.reset()
 
 
-def report_failure(name, failure, speech, directory):
-    """What was awaited, what Orca said last; the logs are kept in the current directory."""
+def report_failure(name, failure, speech, desktop):
+    """What was awaited, what Orca said last, which process had ended (the X server, the
+    program); the logs are kept in the current directory."""
     if isinstance(failure, CheckFailed):
         print(f"FAIL: {name}: {failure}")
     else:
         traceback.print_exc(file=sys.stdout)
+    for process, status in desktop.ended_early:
+        print(f"{process} had ended before the desktop closed, with status {status}")
     print("Orca's last utterances:")
     for utterance in speech.last(LAST_UTTERANCES):
         print(f"  {utterance!r}")
     kept = os.path.abspath(f"{name}-logs")
     shutil.rmtree(kept, ignore_errors=True)
-    shutil.copytree(directory, kept, ignore=lambda _, names: [
+    shutil.copytree(desktop.directory, kept, ignore=lambda _, names: [
         entry for entry in names if not entry.endswith(".log")])
     print(f"Orca's debug file and every process's output are kept in {kept}")
 
@@ -75,11 +78,12 @@ def main():
     name = os.path.basename(arguments.program)
     with tempfile.TemporaryDirectory(prefix="brindel-screenreader-") as directory:
         speech = SpeechLog(os.path.join(directory, "orca-debug.log"))
+        desktop = PrivateDesktop(directory)
         try:
-            with PrivateDesktop(directory) as desktop:
+            with desktop:
                 play(desktop, speech, arguments.program, not arguments.skip_size_hint_check)
         except Exception as failure:
-            report_failure(name, failure, speech, directory)
+            report_failure(name, failure, speech, desktop)
             return 1
     print("Orca said:")
     for utterance in speech.utterances:
