@@ -4,8 +4,8 @@
 
 # atspi_window.py once|serve APPLICATION: what a screen reader can read of the program named
 # APPLICATION through AT-SPI: each table that shows, read cell by cell through the table
-# interface and child by child, and the text of each message box that is open; as one line of
-# JSON.
+# interface and child by child, the text of each message box that is open, and the size of the
+# tables and named panels; as one line of JSON.
 #   once   reads once, as a new client with nothing cached, and ends.
 #   serve  registers for the events a screen reader listens to and runs libatspi's event loop,
 #          as Orca does, so that libatspi keeps what it has read and updates it only as the
