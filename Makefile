@@ -17,8 +17,12 @@ VARIANT    ?= w
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-tools-dev \
                   qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 dpkg-dev
 DEB_PACKAGES   := file
+# The screen reader tests: Orca on a virtual X server with a window manager, the accessibility
+# and session buses, a Czech locale made on the spot, and AT-SPI read from Debian's Python.
+SCREENREADER_PACKAGES := orca openbox at-spi2-core dbus-daemon locales python3-gi \
+                         gir1.2-atspi-2.0 x11-utils
 TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool python3 \
-                  $(DEB_PACKAGES)
+                  $(SCREENREADER_PACKAGES) $(DEB_PACKAGES)
 SANITIZE_DIR   ?= build-sanitize
 TEST_JOBS      ?= $(shell nproc)
 SOURCE_DIRS    := app chart components containers objective tests bench tour

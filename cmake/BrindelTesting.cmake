@@ -14,8 +14,10 @@ set(BRINDEL_SANITIZER_ENVIRONMENT
 #   program  the main window of both programs, cycle by cycle
 #   fuzz     the committed fuzz corpora replayed through the fuzz targets
 #   install  what an install lays down (the plain build only: no code of ours runs there)
-# The sanitizer build runs all kinds but install.
-set(BRINDEL_TEST_KINDS unit widget program fuzz install)
+#   desktop  both programs on a virtual desktop under the Orca screen reader (the plain build on
+#            Linux only)
+# The sanitizer build runs all kinds but install and desktop.
+set(BRINDEL_TEST_KINDS unit widget program fuzz install desktop)
 
 # Building brindel_checks builds every executable a test runs, and nothing else: the sanitizer
 # build builds this target alone.

@@ -44,8 +44,8 @@ git ls-files -z | while IFS= read -r -d '' file; do
     case "$file" in
         LICENSE | LICENSES/*) ;;
         *.cpp | *.h) add_header "$file" "//" "" "" ;;
-        CMakeLists.txt | */CMakeLists.txt | *.cmake | Makefile | *.sh | .ci/* | *.clang-format | \
-            *.gitignore | *.desktop | *.supp | *.dict | *.yml | *.yaml)
+        CMakeLists.txt | */CMakeLists.txt | *.cmake | Makefile | *.sh | *.py | .ci/* | \
+            *.clang-format | *.gitignore | *.desktop | *.supp | *.dict | *.yml | *.yaml)
             add_header "$file" "#" "" "^#!" ;;
         *.xml | *.svg) add_header "$file" "<!--" " -->" "^<\?xml " ;;
         *.md) add_header "$file" "<!--" " -->" "" ;;
