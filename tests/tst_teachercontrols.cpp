@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/HelpBox.h"
+#include "app/ProgramWindow.h"
+#include "app/Zoom.h"
+#include "tests/AppSnapshot.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr std::uint64_t lesson = 2718;
+
+// The window shown and active, so that its keys reach it as a user's would.
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// What the window shows after each of `presses` presses, from the start on.
+QList<WindowView> viewsOfPresses(int presses)
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    QList<WindowView> views{viewOf(form)};
+    for (int press = 1; press <= presses; ++press) {
+        form.Button3Click();
+        views.append(viewOf(form));
+    }
+    return views;
+}
+
+// Runs `keys` on the window while its boxes are answered, once the event loop takes them.
+void pressKeys(QWidget& window, const QKeySequence& keys)
+{
+    for (int key = 0; key < keys.count(); ++key)
+        QTest::keyClick(&window, keys[key].key(), keys[key].keyboardModifiers());
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestTeacherControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void stepBackKeys_data();
+    void stepBackKeys();
+    void zoomKeepsTheLessonWhereItStood_data();
+    void zoomKeepsTheLessonWhereItStood();
+    void zoomedPictureIsTheScaledDesign();
+    void zoomAndLanguageAreRemembered();
+    void helpTellsTheLessonAndChangesTheLanguage();
+
+private:
+    QTemporaryDir settings;
+};
+
+void TestTeacherControls::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    QApplication::setApplicationName(QStringLiteral("Brindel_") + testedProgram().name);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+}
+
+void TestTeacherControls::init()
+{
+    QSettings().clear();
+}
+
+void TestTeacherControls::cleanup()
+{
+    Zoom::apply(1.0);
+}
+
+void TestTeacherControls::stepBackKeys_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<int>("presses");
+
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Left)})
+        for (int presses = 0; presses <= 8; ++presses)
+            QTest::addRow("%s after %d presses", qPrintable(key.toString()), presses)
+                << key << presses;
+}
+
+// Backspace and Alt+Left show the window as before the last press, boxes of step 4 again where
+// they go back onto it; at the start they do nothing.
+void TestTeacherControls::stepBackKeys()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(int, presses);
+
+    const QList<WindowView> views = viewsOfPresses(8);
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    showActive(form);
+    for (int press = 1; press <= presses; ++press)
+        form.Button3Click();
+    const QStringList boxesOfTheSteps = boxes.shown;
+    boxes.shown.clear();
+
+    pressKeys(form, key);
+    QCOMPARE(visiblePart(viewOf(form)), visiblePart(views[std::max(presses - 1, 0)]));
+    // Back onto step 4 its boxes come again, as they came.
+    QCOMPARE(boxes.shown, presses == 5 ? boxesOfTheSteps : QStringList());
+    form.Button3Click();
+    QCOMPARE(visiblePart(viewOf(form)), visiblePart(views[std::max(presses, 1)]));
+}
+
+void TestTeacherControls::zoomKeepsTheLessonWhereItStood_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<double>("zoom");
+
+    const QKeySequence larger(Qt::CTRL | Qt::Key_Plus);
+    QTest::newRow("Ctrl+plus") << larger << 1 << 1.25;
+    QTest::newRow("Ctrl+= as Ctrl+plus") << QKeySequence(Qt::CTRL | Qt::Key_Equal) << 1 << 1.25;
+    QTest::newRow("four times Ctrl+plus") << larger << 4 << 2.0;
+    QTest::newRow("no larger than 3") << larger << 8 << 3.0;
+    QTest::newRow("Ctrl+minus at 100 %") << QKeySequence(Qt::CTRL | Qt::Key_Minus) << 1 << 1.0;
+    QTest::newRow("Ctrl+plus, Ctrl+0")
+        << QKeySequence(Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_0) << 1 << 1.0;
+}
+
+// A zoom makes the window anew at its new size, showing what it showed where the lesson stood,
+// without showing the boxes of that step again.
+void TestTeacherControls::zoomKeepsTheLessonWhereItStood()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(int, times);
+    QFETCH(double, zoom);
+
+    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, {}});
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 5; ++press)
+        program.window().Button3Click();
+    const WindowView before = viewOf(program.window());
+    boxes.shown.clear();
+
+    for (int time = 1; time <= times; ++time) {
+        for (int part = 0; part < key.count(); ++part) {
+            showActive(program.window());
+            pressKeys(program.window(), key[part]);
+            QCoreApplication::processEvents();
+        }
+    }
+    QCOMPARE(program.zoom(), zoom);
+    QCOMPARE(program.window().devicePixelRatio(), zoom);
+    QCOMPARE(program.window().size(), QSize(951, 580));
+    QCOMPARE(viewOf(program.window()), before);
+    QVERIFY(boxes.shown.isEmpty());
+}
+
+// At 200 % the window is the design drawn twice as large: the same picture as a window made at
+// that scale from the start, as the tour draws it with --scale 2.
+void TestTeacherControls::zoomedPictureIsTheScaledDesign()
+{
+    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, {}});
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 3; ++press)
+        program.window().Button3Click();
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        showActive(program.window());
+        pressKeys(program.window(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    }
+    QCoreApplication::processEvents();
+    const QImage zoomed = program.window().grab().toImage();
+    QCOMPARE(zoomed.size(), QSize(1902, 1160));
+
+    ProgramWindow scaled(testedProgram(), StartOptions{lesson, 2.0, {}});
+    for (int press = 1; press <= 3; ++press)
+        scaled.window().Button3Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(scaled.window().grab().toImage(), zoomed);
+}
+
+void TestTeacherControls::zoomAndLanguageAreRemembered()
+{
+    {
+        ProgramWindow program(testedProgram(), StartOptions{lesson, 1.5, QStringLiteral("en")});
+        QCOMPARE(program.zoom(), 1.5);
+    }
+    Zoom::apply(1.0);
+    {
+        ProgramWindow again(testedProgram(), StartOptions{});
+        QCOMPARE(again.zoom(), 1.5);
+        QVERIFY(again.window().windowTitle().startsWith(QStringLiteral("Selection algorithm")));
+    }
+    Zoom::apply(1.0);
+    ProgramWindow czech(testedProgram(), StartOptions{{}, 1.0, QStringLiteral("cs")});
+    QVERIFY(czech.window().windowTitle().startsWith(QStringLiteral("Algoritmus selekce")));
+}
+
+// F1 tells the lesson's number, and its English button makes the window anew in English where
+// the lesson stood.
+void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
+{
+    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, QStringLiteral("cs")});
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    for (int press = 1; press <= 2; ++press)
+        program.window().Button3Click();
+    showActive(program.window());
+    // The help box runs its own event loop: it is answered from there, once it is up.
+    QString helpText;
+    bool czechOffered = true;
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+        auto* help = qobject_cast<HelpBox*>(QApplication::activeModalWidget());
+        if (!help)
+            return;
+        user.stop();
+        helpText = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+        czechOffered = help->findChild<QPushButton*>(QStringLiteral("language_cs"))->isEnabled();
+        help->findChild<QPushButton*>(QStringLiteral("language_en"))->click();
+    });
+    user.start(10);
+    pressKeys(program.window(), QKeySequence(Qt::Key_F1));
+    QVERIFY(!czechOffered);
+    QVERIFY(helpText.contains(QStringLiteral("2718")));
+    QVERIFY(helpText.contains(QStringLiteral("GNU General Public License")));
+    QTRY_VERIFY(program.window().windowTitle().startsWith(QStringLiteral("Selection algorithm")));
+    QCOMPARE(viewOf(program.window()).description,
+             QString("Fitness of the input population: f(X1,X2)=X1+X2; minimum fitness=4; "
+                     "maximum fitness=14;"));
+    QCOMPARE(viewOf(program.window()).caption, QString("Next step"));
+    QCOMPARE(QSettings().value("language").toString(), QString("en"));
+}
+
+BRINDEL_PROGRAM_TEST_MAIN(TestTeacherControls)
+#include "tst_teachercontrols.moc"
