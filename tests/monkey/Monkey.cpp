@@ -177,7 +177,8 @@ MonkeyAction Monkey::randomAction()
     MonkeyAction action{kind};
     switch (kind) {
     case K::Key:
-        action.name = QStringList{"Enter", "Enter", "Space", "Escape"}[pick(4)];
+        action.name =
+            QStringList{"Enter", "Enter", "Space", "Escape", "Backspace", "Alt+Left"}[pick(6)];
         break;
     case K::Resize:
         action.amount = QPoint(200 + pick(1801), 150 + pick(1251));
@@ -249,12 +250,37 @@ void Monkey::perform(const MonkeyAction& action)
 // A press of Button3: the step it runs may open boxes, which the next turns answer.
 void Monkey::press(const std::function<void()>& input)
 {
-    pressStep = stepNo;
+    const int pressed = stepNo;
+    if (pressed == 7)
+        ++cycle;
+    runStep(input, pressed, pressed == 7 ? 1 : pressed + 1);
+}
+
+void Monkey::stepBack(const std::function<void()>& input)
+{
+    // At the start of the first cycle there is nothing before.
+    if (cycle == 1 && shownStep == 0) {
+        input();
+        return;
+    }
+    int shown = shownStep - 1;
+    if (shownStep == 7) {
+        shown = 6;
+        --cycle;
+    } else if (shownStep == 1) {
+        shown = cycle == 1 ? 0 : 7;
+    }
+    runStep(input, shown, shown == 7 ? 1 : shown + 1);
+}
+
+void Monkey::runStep(const std::function<void()>& input, int shown, int next)
+{
+    pressStep = shown;
     boxesSeen = 0;
     input();
     pressStep = 0;
-    shownStep = stepNo;
-    stepNo = stepNo == 7 ? 1 : stepNo + 1;
+    shownStep = shown;
+    stepNo = next;
     const int boxes = shownStep == 4 ? tournamentBoxCount(programName) : 0;
     if (!closed && boxesSeen != boxes)
         report({QStringLiteral("step %1 showed %2 boxes, not %3")
@@ -265,20 +291,29 @@ void Monkey::press(const std::function<void()>& input)
 
 void Monkey::pressKey(const QString& key)
 {
-    const Qt::Key code = key == QLatin1String("Space")    ? Qt::Key_Space
-                         : key == QLatin1String("Escape") ? Qt::Key_Escape
-                                                          : Qt::Key_Return;
+    const Qt::Key code = key == QLatin1String("Space")       ? Qt::Key_Space
+                         : key == QLatin1String("Escape")    ? Qt::Key_Escape
+                         : key == QLatin1String("Backspace") ? Qt::Key_Backspace
+                         : key == QLatin1String("Alt+Left")  ? Qt::Key_Left
+                                                             : Qt::Key_Return;
+    const Qt::KeyboardModifiers modifiers = code == Qt::Key_Left ? Qt::AltModifier : Qt::NoModifier;
     // The keyboard belongs to the box while one is open, else to the main window, whose
     // focus is on the button: Enter and Space press it.
     if (QWidget* box = QApplication::activeModalWidget()) {
-        QTest::keyClick(box->windowHandle(), code);
+        QTest::keyClick(box->windowHandle(), code, modifiers);
         return;
     }
+    // On a desktop the window system hands the activation back to the window once a box has
+    // closed; offscreen nothing does, and the window's shortcuts want an active window.
+    form->activateWindow();
+    QCoreApplication::processEvents();
     const auto keyClick = [&] {
-        QTest::keyClick(form->windowHandle(), code);
+        QTest::keyClick(form->windowHandle(), code, modifiers);
     };
     if (code == Qt::Key_Escape)
         keyClick();
+    else if (code == Qt::Key_Backspace || code == Qt::Key_Left)
+        stepBack(keyClick);
     else
         press(keyClick);
 }
@@ -418,6 +453,7 @@ void Monkey::startSession()
     form->show();
     form->activateWindow();
     closed = false;
+    cycle = 1;
     stepNo = 1;
     shownStep = 0;
     extents = designExtents;

@@ -52,6 +52,11 @@ private:
     void endSession();
 
     void press(const std::function<void()>& input);
+    // Backspace or Alt+Left: the window as before the last press, boxes of step 4 again.
+    void stepBack(const std::function<void()>& input);
+    // Runs `input`, after which the window shows step `shown` (0 the start, 7 the reset) and the
+    // next press runs `next`; step 4 shows its boxes on the way.
+    void runStep(const std::function<void()>& input, int shown, int next);
     void pressKey(const QString& key);
     void click(QWidget* target, QPoint at);
     void drag(QWidget* target, QPoint from, QPoint to);
@@ -86,6 +91,7 @@ private:
     QStringList keptOpenBy; // windows that keep the application running once the main one closed
 
     // The step cycle as the user's presses have driven it.
+    int cycle = 1;
     int stepNo = 1;
     int shownStep = 0;
     int pressStep = 0; // the step of the press in progress, 0 when none

@@ -18,7 +18,8 @@ struct MonkeyAction
     enum class Kind
     {
         ClickButton,  // a left click on Button3
-        Key,          // a key press in the window that has the keyboard: a box if one is open
+        Key,          // a key press in the window that has the keyboard (a box if one is open):
+                      // Enter, Space, Escape, Backspace or Alt+Left
         ConfirmBox,   // a left click on the open box's default button
         CloseBox,     // the box's close button in its title bar
         Resize,       // the user resizes the main window
