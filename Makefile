@@ -50,13 +50,18 @@ run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
 # The tests run twice: as built, then those that run our code again under the address,
-# undefined-behaviour and leak sanitizers, in a build of the tests alone. The fuzz corpora are
-# replayed in both; searching for new inputs is make fuzz.
+# undefined-behaviour and leak sanitizers, in a build of the tests alone (one source file per
+# library joined into few, without optimisation: it compiles in two thirds of the time). The fuzz
+# corpora are replayed in both; searching for new inputs is make fuzz. The sanitized tests are
+# compiled while the plain ones run, most of which wait on a screen reader or a window.
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS)
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRINDEL_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) --target brindel_checks
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" \
+	    -DCMAKE_UNITY_BUILD=ON -DBRINDEL_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) --target brindel_checks >$(SANITIZE_DIR)/build.log 2>&1 & \
+	    sanitized=$$!; \
+	    ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS); plain=$$?; \
+	    wait $$sanitized || { cat $(SANITIZE_DIR)/build.log; exit 1; }; exit $$plain
 	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(TEST_JOBS) \
 	    --label-exclude '^install$$'
 

@@ -15,7 +15,7 @@
 namespace {
 const QString zoomKey = QStringLiteral("zoom");
 const QString languageKey = QStringLiteral("language");
-constexpr QSize designedWindow{951, 580};
+constexpr QSize windowDesign{951, 580};
 } // namespace
 
 ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& options)
@@ -86,8 +86,8 @@ double ProgramWindow::fullScreenScale() const
     const QScreen* screen =
         frmTable && frmTable->screen() ? frmTable->screen() : QGuiApplication::primaryScreen();
     const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-    return std::min(double(pixels.width()) / designedWindow.width(),
-                    double(pixels.height()) / designedWindow.height());
+    return std::min(double(pixels.width()) / windowDesign.width(),
+                    double(pixels.height()) / windowDesign.height());
 }
 
 void ProgramWindow::remake(double scale)
