@@ -34,9 +34,10 @@ all: build
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
-# With Debian's hardening flags, as the package is built, so that make test packs this tree.
+# With Debian's hardening flags, as the package is built, so that make test packs this tree; the
+# sources of each library joined into few, which compiles a third faster on two cores.
 configure: deps
-	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_UNITY_BUILD=ON
 
 build: configure
 	@cmake --build $(BUILD_DIR)

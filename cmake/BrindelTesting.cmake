@@ -48,10 +48,44 @@ function(brindel_test_code target)
     target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
-# brindel_add_test(<name> LABEL <kind> SOURCES ... DEPS <target>...): a Qt Test executable run
-# by ctest.
+# Qt Test's headers take half of a test's compile time. They are compiled once per set of Qt
+# modules a test builds on, gui (Core and Gui) or widgets (and Widgets), and shared by every test
+# that names its set. A precompiled header serves only where Qt's macros are the same, and Qt Test
+# defines the test's folders: the tests and their headers live in one folder.
+set(BRINDEL_TEST_HEADER_SETS gui widgets)
+set(BRINDEL_TEST_HEADERS_gui <QTest> <QGuiApplication>)
+set(BRINDEL_TEST_HEADERS_widgets <QTest> <QApplication>)
+set(BRINDEL_TEST_HEADERS_LINK_gui Qt6::Gui)
+set(BRINDEL_TEST_HEADERS_LINK_widgets Qt6::Widgets)
+
+# brindel_add_test_header_sets(): makes the precompiled headers in the tests' folder.
+function(brindel_add_test_header_sets)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/test_headers.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the tests' precompiled headers.\n")
+    foreach(set IN LISTS BRINDEL_TEST_HEADER_SETS)
+        add_library(brindel_test_headers_${set} OBJECT ${source})
+        set_target_properties(brindel_test_headers_${set} PROPERTIES AUTOMOC OFF)
+        target_link_libraries(brindel_test_headers_${set} PRIVATE
+                              ${BRINDEL_TEST_HEADERS_LINK_${set}} Qt6::Test brindel_defaults)
+        target_precompile_headers(brindel_test_headers_${set} PRIVATE
+                                  ${BRINDEL_TEST_HEADERS_${set}})
+        brindel_test_code(brindel_test_headers_${set})
+    endforeach()
+endfunction()
+
+# brindel_test_headers(<target> <set>): <target> compiles with the precompiled Qt Test headers
+# of <set>, one of BRINDEL_TEST_HEADER_SETS.
+function(brindel_test_headers target set)
+    if(NOT set IN_LIST BRINDEL_TEST_HEADER_SETS)
+        message(FATAL_ERROR "${target}: headers \"${set}\" are none of ${BRINDEL_TEST_HEADER_SETS}")
+    endif()
+    target_precompile_headers(${target} REUSE_FROM brindel_test_headers_${set})
+endfunction()
+
+# brindel_add_test(<name> LABEL <kind> [HEADERS <set>] SOURCES ... DEPS <target>...): a Qt Test
+# executable run by ctest, compiled with the precompiled headers of <set> if given.
 function(brindel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;HEADERS" "SOURCES;DEPS" ${ARGN})
     if(NOT ARG_LABEL)
         message(FATAL_ERROR "brindel_add_test(${name}): name its kind with LABEL, one of "
                             "${BRINDEL_TEST_KINDS}")
@@ -59,6 +93,9 @@ function(brindel_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test brindel_defaults)
     brindel_test_code(${name})
+    if(ARG_HEADERS)
+        brindel_test_headers(${name} ${ARG_HEADERS})
+    endif()
     brindel_link_offscreen_platform(${name})
     brindel_register_test(${name} ${ARG_LABEL} ${name} ${BRINDEL_QTEST_ARGUMENTS})
 endfunction()
