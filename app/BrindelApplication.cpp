@@ -26,17 +26,22 @@ void prepareApplication()
 
 int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
 {
-    QApplication application(argc, argv);
-    // Named here rather than after the file, so that boxes and settings carry the program's name
-    // wherever it runs.
-    QApplication::setApplicationName(QStringLiteral("Brindel_") + variant.name);
-    QApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Brindel"));
+    // Named before any application object, so that boxes and settings carry the program's name
+    // wherever it runs, rather than the file's.
+    QCoreApplication::setApplicationName(QStringLiteral("Brindel_") + variant.name);
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindel"));
     int exitCode = 0;
-    const std::optional<StartOptions> options =
-        readStartOptions(QApplication::arguments(), variant, exitCode);
+    std::optional<StartOptions> options;
+    {
+        // The command line is read before the window system is reached, so that --help,
+        // --version and a refused argument answer in a terminal with no display.
+        QCoreApplication commandLine(argc, argv);
+        options = readStartOptions(QCoreApplication::arguments(), variant, exitCode);
+    }
     if (!options)
         return exitCode;
+    QApplication application(argc, argv);
     prepareApplication();
     ProgramWindow program(variant, *options);
     return application.exec();

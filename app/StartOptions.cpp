@@ -19,6 +19,23 @@ void print(FILE* stream, const QString& text)
     std::fputs(qPrintable(text), stream);
     std::fflush(stream);
 }
+
+// The command line is read before the application takes Qt's own options from it (-platform,
+// -style, …), so they are known here too, and passed over.
+void acceptQtOptions(QCommandLineParser& parser)
+{
+    const auto hidden = [](const QString& name, const QString& valueName) {
+        QCommandLineOption option(name, QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    };
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                             "display", "geometry", "style", "stylesheet"})
+        parser.addOption(hidden(QLatin1String(name), QStringLiteral("value")));
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"})
+        parser.addOption(hidden(QLatin1String(name), QString()));
+}
 } // namespace
 
 std::optional<StartOptions> readStartOptions(const QStringList& arguments,
@@ -52,6 +69,9 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
                                                      "(en); the choice is remembered."),
                                       QStringLiteral("cs|en"));
     parser.addOptions({help, version, seed, scale, language});
+    // Qt's options take one dash ("-platform offscreen"); ours read the same with one or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    acceptQtOptions(parser);
 
     exitCode = 0;
     const auto refuse = [&exitCode](const QString& why) {

@@ -17,8 +17,10 @@ if [[ -z "${DISPLAY:-}" ]]; then
     # -a picks a free display number, so that parallel runs do not meet.
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-# Nothing of the test set-up may reach the programs: they run on the X server, as installed.
+# Nothing of the test set-up may reach the programs: they run on the X server, as installed,
+# with no zoom or language a user chose before.
 unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME=$scratch_dir/config
 
 packages=("$build_dir"/brindel_*.deb)
 rm -rf "$scratch_dir"
