@@ -29,9 +29,9 @@ void acceptQtOptions(QCommandLineParser& parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         return option;
     };
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                             "display", "geometry", "style", "stylesheet"})
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"})
         parser.addOption(hidden(QLatin1String(name), QStringLiteral("value")));
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"})
         parser.addOption(hidden(QLatin1String(name), QString()));

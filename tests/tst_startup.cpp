@@ -56,14 +56,14 @@ void TestStartup::answersItsCommandLineWithoutADisplay_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--seed <N>";
     QTest::newRow("help, short") << QStringList{"-h"} << 0 << "--language <cs|en>";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Brindel_w 1.0.0";
-    QTest::newRow("seed not a number") << QStringList{"--seed", "x"} << 2
-                                       << "--seed takes a whole number from 0 to 4294967295";
-    QTest::newRow("seed too large") << QStringList{"--seed=4294967296"} << 2
-                                    << "not \"4294967296\"";
-    QTest::newRow("scale too large") << QStringList{"--scale", "3.5"} << 2
-                                     << "--scale takes a number from 1 to 3";
-    QTest::newRow("unknown language") << QStringList{"--language", "de"} << 2
-                                      << "--language takes cs or en";
+    QTest::newRow("seed not a number")
+        << QStringList{"--seed", "x"} << 2 << "--seed takes a whole number from 0 to 4294967295";
+    QTest::newRow("seed too large")
+        << QStringList{"--seed=4294967296"} << 2 << "not \"4294967296\"";
+    QTest::newRow("scale too large")
+        << QStringList{"--scale", "3.5"} << 2 << "--scale takes a number from 1 to 3";
+    QTest::newRow("unknown language")
+        << QStringList{"--language", "de"} << 2 << "--language takes cs or en";
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "Unknown option 'colour'";
     QTest::newRow("value missing") << QStringList{"--seed"} << 2 << "Missing value after '--seed'";
     QTest::newRow("stray argument") << QStringList{"lesson"} << 2 << "Unexpected argument: lesson";
