@@ -58,6 +58,8 @@ HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
         QPushButton* button = buttons->addButton(name, QDialogButtonBox::ActionRole);
         button->setObjectName(QStringLiteral("language_") + code);
         button->setEnabled(code != language);
+        // Enter closes the box; a language is chosen only by its own button.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, code] {
             emit languageChosen(code);
             accept();
@@ -67,6 +69,9 @@ HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
     languageButton(QStringLiteral("Čeština"), Translations::Czech);
     languageButton(QStringLiteral("English"), Translations::English);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    close->setFocus();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

@@ -65,6 +65,7 @@ private slots:
     void zoomedPictureIsTheScaledDesign();
     void zoomAndLanguageAreRemembered();
     void helpTellsTheLessonAndChangesTheLanguage();
+    void enterClosesTheHelpAsItWas();
 
 private:
     QTemporaryDir settings;
@@ -246,6 +247,34 @@ void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
                      "maximum fitness=14;"));
     QCOMPARE(viewOf(program.window()).caption, QString("Next step"));
     QCOMPARE(QSettings().value("language").toString(), QString("en"));
+}
+
+// Enter in the help box closes it and changes nothing: not the language, not the lesson's step.
+void TestTeacherControls::enterClosesTheHelpAsItWas()
+{
+    for (const QString& language : {QStringLiteral("cs"), QStringLiteral("en")}) {
+        ProgramWindow program(testedProgram(), StartOptions{lesson, {}, language});
+        program.window().Button3Click();
+        const WindowView before = viewOf(program.window());
+        showActive(program.window());
+        bool helpShown = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            QWidget* help = QApplication::activeModalWidget();
+            if (!qobject_cast<HelpBox*>(help))
+                return;
+            user.stop();
+            helpShown = true;
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : help, Qt::Key_Return);
+        });
+        user.start(10);
+        pressKeys(program.window(), QKeySequence(Qt::Key_F1));
+        QVERIFY(helpShown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(viewOf(program.window()), before);
+        QCOMPARE(QSettings().value("language").toString(), language);
+    }
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestTeacherControls)
