@@ -29,6 +29,8 @@ echo "== One cycle of each program, offscreen"
 "$here/compare-tour.sh" docs/tour "$pictures/tour"
 
 echo "== Each program on screen"
+# As on a new PC: no zoom or language that an earlier run in this prefix remembered.
+wine reg delete 'HKCU\Software\Brindel' /f >/dev/null 2>&1 || true
 for variant in w r; do
     "$here/screenshot-program.sh" "$build/Brindel_$variant.exe" "$pictures/Brindel_$variant"
 done
