@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 void prepareApplication()
 {
@@ -21,7 +23,11 @@ void prepareApplication()
     installAccessibleWidgets();
     static QtDialogBoxes qtBoxes;
     installDialogBoxes(qtBoxes);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cz.brindel.Brindel.png")));
+    // Read as the PNG it is, by Qt's own reader: otherwise every image format plugin installed
+    // is loaded, with its libraries, and asked first.
+    QImageReader icon(QStringLiteral(":/icons/cz.brindel.Brindel.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
@@ -32,8 +38,8 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Brindel"));
     int exitCode = 0;
-    std::optional<StartOptions> options;
-    {
+    std::optional<StartOptions> options = StartOptions{};
+    if (argc > 1) {
         // The command line is read before the window system is reached, so that --help,
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);

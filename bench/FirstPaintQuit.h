@@ -3,30 +3,31 @@
 
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
 
-// Ends the application once `window` has been painted for the first time, and says so with
-// the line "painted" on standard output, which the start-up timer waits for. Both happen in a
-// queued call, so the paint pass that began with the window, its children included, has
+// Ends the application once its first window has been painted for the first time, and says so
+// with the line "painted" on standard output, which the start-up timer waits for. Both happen
+// in a queued call, so the paint pass that began with the window, its children included, has
 // finished and reached the screen first.
 class FirstPaintQuit : public QObject
 {
 public:
-    explicit FirstPaintQuit(QWidget& window)
-        : QObject(&window)
+    explicit FirstPaintQuit(QApplication& application)
+        : QObject(&application)
     {
-        window.installEventFilter(this);
+        application.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [] {

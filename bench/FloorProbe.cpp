@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     auto* button = new QPushButton(QStringLiteral("Přehrát"));
     button->setFont(pixelFont(QStringLiteral("Tahoma"), 13, true));
     layout->addWidget(button, 0, Qt::AlignHCenter);
-    FirstPaintQuit quitWhenPainted(window);
+    FirstPaintQuit quitWhenPainted(application);
     window.show();
     return application.exec();
 }

@@ -34,13 +34,17 @@ struct Launch
     bool succeeded = false;
 };
 
-std::vector<std::string> offscreenEnvironment()
+// The environment the programs start in: the offscreen platform, and settings as at a first
+// start (an empty folder of their own), with no zoom or language a user chose before.
+std::vector<std::string> firstStartEnvironment(const std::string& settings)
 {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable)
-        if (std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0)
+        if (std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0 &&
+            std::strncmp(*variable, "XDG_CONFIG_HOME=", 16) != 0)
             variables.emplace_back(*variable);
     variables.emplace_back("QT_QPA_PLATFORM=offscreen");
+    variables.emplace_back("XDG_CONFIG_HOME=" + settings);
     return variables;
 }
 
@@ -139,7 +143,12 @@ int main(int argc, char* argv[])
     }
     const int rounds = std::max(1, std::atoi(argv[1]));
     const std::vector<std::string> programs(argv + 2, argv + argc);
-    const std::vector<std::string> environment = offscreenEnvironment();
+    char settings[] = "/tmp/brindel-startup-XXXXXX";
+    if (!mkdtemp(settings)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::vector<std::string> environment = firstStartEnvironment(settings);
 
     std::vector<std::vector<long long>> times(programs.size());
     std::vector<std::vector<long>> peaks(programs.size());
@@ -150,6 +159,7 @@ int main(int argc, char* argv[])
             if (!run.succeeded) {
                 std::fprintf(stderr, "%s did not paint its window and exit cleanly\n",
                              programs[p].c_str());
+                rmdir(settings);
                 return 1;
             }
             if (round == 0)
@@ -158,6 +168,7 @@ int main(int argc, char* argv[])
             peaks[p].push_back(run.peakKilobytes);
         }
     }
+    rmdir(settings);
     for (std::size_t p = 0; p < programs.size(); ++p)
         std::printf("%s\t%lld\t%ld\n", programs[p].c_str(), median(times[p]), median(peaks[p]));
     return 0;

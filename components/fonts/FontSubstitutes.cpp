@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -30,13 +31,19 @@ void preferSansSerifSystemFonts()
 {
     // The widget classes whose fonts a system's theme sets (Windows does), and with "QWidget" the
     // default of all the others.
+    // A face the system names but draws with another one is an alias whose face is missing:
+    // Wine without Windows' fonts names "MS Shell Dlg" and draws a serif face for it. The
+    // windows' own Tahoma, with its sans-serif stand-ins, takes its place. Asked once a family:
+    // the classes mostly share one, and each question asks the system's font configuration.
+    QHash<QString, bool> missingFace;
     for (const char* widgetClass : {"QWidget", "QMessageBox", "QAbstractItemView", "QMenu"}) {
         QFont font = QApplication::font(widgetClass);
         font.setStyleHint(QFont::SansSerif);
-        // A face the system names but draws with another one is an alias whose face is missing:
-        // Wine without Windows' fonts names "MS Shell Dlg" and draws a serif face for it. The
-        // windows' own Tahoma, with its sans-serif stand-ins, takes its place.
-        if (QFontDatabase::hasFamily(font.family()) && QFontInfo(font).family() != font.family())
+        const QString family = font.family();
+        if (!missingFace.contains(family))
+            missingFace.insert(family, QFontDatabase::hasFamily(family) &&
+                                           QFontInfo(font).family() != family);
+        if (missingFace.value(family))
             font.setFamily(QStringLiteral("Tahoma"));
         QApplication::setFont(font, widgetClass);
     }
