@@ -10,6 +10,7 @@
 #include "containers/DialogBoxes.h"
 #include "containers/UnattendedDialogBoxes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -17,6 +18,25 @@ namespace {
 // The fixed input population, one (X1, X2) per individual.
 constexpr std::array<std::array<double, 2>, 8> inputPopulation{
     {{4, 6}, {6, 8}, {8, 2}, {2, 3}, {9, 3}, {2, 2}, {5, 3}, {5, 2}}};
+
+// The sizes the demonstration is shown with: m individuals, mMp tournaments of k contestants.
+constexpr int populationSize = 8;
+constexpr int matingPoolSize = 4;
+constexpr int tournamentSize = 4;
+// Both fitness charts, and the sort, score with the sum X1 + X2.
+constexpr int FitnessFunction = 5;
+
+// The input population as a matrix of X1 and X2, one row per individual.
+std::unique_ptr<TMyRealMat> inputPopulationMatrix(const TMyStringVect& variableNames,
+                                                  const QString& rowTitle)
+{
+    auto matrix = std::make_unique<TMyRealMat>(2, populationSize, 0.0, rowTitle, variableNames);
+    TMatrix& population = matrix->GetMatrix();
+    for (int column = 1; column <= 2; ++column)
+        for (int row = 1; row <= populationSize; ++row)
+            population.SetElement(column, row, inputPopulation[row - 1][column - 1]);
+    return matrix;
+}
 
 constexpr int Table1 = 1;
 constexpr int Table2 = 2;
@@ -32,9 +52,25 @@ DemoSteps::DemoSteps(const ProgramVariant& variant, DemoView& view,
     , lessonNumber(lesson)
 {
     demo.StepNo = 1;
-    demo.m = 8;
-    demo.mMp = 4;
-    demo.k = 4;
+    demo.m = populationSize;
+    demo.mMp = matingPoolSize;
+    demo.k = tournamentSize;
+}
+
+TournamentRules demoTournamentRules(const ProgramVariant& variant)
+{
+    return {matingPoolSize, tournamentSize, variant.winnersLeavePopulation};
+}
+
+std::vector<double> demoSortedFitness()
+{
+    const TMyStringVect names(0, QString(), QString(), QString());
+    TObjectiveFunction objective;
+    std::vector<double> fitness =
+        summarizeFitness(*inputPopulationMatrix(names, QString()), objective, FitnessFunction)
+            .values;
+    std::sort(fitness.begin(), fitness.end());
+    return fitness;
 }
 
 void DemoSteps::runStep()
@@ -113,11 +149,7 @@ void DemoSteps::showInputPopulation()
     demo.VarNames->AddListItem(QStringLiteral("X1"));
     demo.VarNames->AddListItem(QStringLiteral("X2"));
 
-    demo.XPop = std::make_unique<TMyRealMat>(2, demo.m, 0.0, tr("jedinec"), *demo.VarNames);
-    TMatrix& population = demo.XPop->GetMatrix();
-    for (int column = 1; column <= 2; ++column)
-        for (int row = 1; row <= 8; ++row)
-            population.SetElement(column, row, inputPopulation[row - 1][column - 1]);
+    demo.XPop = inputPopulationMatrix(*demo.VarNames, tr("jedinec"));
     // Filled before its area shows: a table made when first filled then shows with it.
     demo.XPop->TNTabEdView(view.table(Table1));
     view.setAreaVisible(DemoView::Area::Tables, true);

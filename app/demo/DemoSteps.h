@@ -11,9 +11,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class DemoView;
 struct FitnessSummary;
+struct TournamentRules;
+
+// The tournaments the demonstration holds, mMp of k contestants, by the rule of `variant`.
+TournamentRules demoTournamentRules(const ProgramVariant& variant);
+// The fitness of the demonstration's population as step 3 sorts it, rising: rank 1 first.
+std::vector<double> demoSortedFitness();
 
 // The demonstration of tournament selection, step by step, with no window: it keeps the state
 // the steps share, draws the tournaments, and tells a DemoView what each step shows. Boxes go
@@ -69,8 +76,7 @@ private:
     void relabelRows(int count, const QString& suffix);
     std::unique_ptr<TMyRealVect> labelledVector(const QString& title) const;
 
-    // Both fitness charts score with the sum X1 + X2 and draw the same bars.
-    static constexpr int FitnessFunction = 5;
+    // Both fitness charts draw the same bars.
     static constexpr int BarDepth = 20;
     static constexpr int BarAngle = 30;
     static constexpr double BarFactor = 1.0;

@@ -17,6 +17,39 @@ int tournamentWinner(int firstContestant, const std::vector<int>& opponents)
     return winner;
 }
 
+TournamentDraws::TournamentDraws(int populationSize, const TournamentRules& rules,
+                                 RandomSource& random)
+    : rules(rules)
+    , random(random)
+    , rowsLeft(populationSize)
+    , tournaments(rules.winnersLeavePopulation ? std::min(populationSize, rules.tournaments)
+                                               : rules.tournaments)
+{
+}
+
+bool TournamentDraws::next(Tournament& tournament)
+{
+    if (held >= tournaments)
+        return false;
+    tournament.number = ++held;
+    tournament.firstContestant = drawRow();
+    const int contestants =
+        rules.winnersLeavePopulation ? std::min(rowsLeft, rules.contestants) : rules.contestants;
+    tournament.opponents.clear();
+    for (int contestant = 2; contestant <= contestants; ++contestant)
+        tournament.opponents.push_back(drawRow());
+    tournament.winner = tournamentWinner(tournament.firstContestant, tournament.opponents);
+    if (rules.winnersLeavePopulation)
+        --rowsLeft;
+    return true;
+}
+
+// A row number drawn uniformly from the population as it is now.
+int TournamentDraws::drawRow() const
+{
+    return random.bounded(rowsLeft) + 1;
+}
+
 TournamentSelection::TournamentSelection(TMyRealMat& population, TMyRealMat& matingPool,
                                          RandomSource& random, const TournamentRules& rules)
     : population(population)
@@ -30,43 +63,15 @@ std::vector<Tournament>
 TournamentSelection::run(const std::function<void(const Tournament&)>& drawn)
 {
     std::vector<Tournament> held;
-    const int tournaments = tournamentCount();
-    for (int number = 1; number <= tournaments; ++number) {
-        Tournament tournament;
-        tournament.number = number;
-        tournament.firstContestant = drawRow();
-        const int contestants = contestantCount();
-        for (int contestant = 2; contestant <= contestants; ++contestant)
-            tournament.opponents.push_back(drawRow());
-        tournament.winner = tournamentWinner(tournament.firstContestant, tournament.opponents);
+    TournamentDraws draws(population.GetListLength(), rules, random);
+    Tournament tournament;
+    while (draws.next(tournament)) {
         if (drawn)
             drawn(tournament);
-
         matingPool.AddListItem(*population.GetListItem(tournament.winner));
         if (rules.winnersLeavePopulation)
             population.DeleteListItem(tournament.winner);
-        held.push_back(std::move(tournament));
+        held.push_back(tournament);
     }
     return held;
-}
-
-// Fixed before the first tournament: without replacement there can be no more winners than
-// individuals.
-int TournamentSelection::tournamentCount() const
-{
-    return rules.winnersLeavePopulation ? std::min(population.GetListLength(), rules.tournaments)
-                                        : rules.tournaments;
-}
-
-// Without replacement a tournament has no more contestants than individuals are left.
-int TournamentSelection::contestantCount() const
-{
-    return rules.winnersLeavePopulation ? std::min(population.GetListLength(), rules.contestants)
-                                        : rules.contestants;
-}
-
-// A row number drawn uniformly from the population as it is now.
-int TournamentSelection::drawRow() const
-{
-    return random.bounded(population.GetListLength()) + 1;
 }

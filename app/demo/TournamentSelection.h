@@ -32,8 +32,34 @@ struct Tournament
 // fitness wins. A tie hands the lead to the opponent, which is the same row.
 int tournamentWinner(int firstContestant, const std::vector<int>& opponents);
 
-// Tournament selection over a population sorted by rising fitness: each tournament draws its
-// contestants uniformly, repeats allowed, and copies its winner's row into the mating pool.
+// The draws of one cycle of tournaments over a population of `populationSize` rows sorted by
+// rising fitness, the rows themselves left to the caller: each tournament draws its contestants
+// uniformly from the rows present, repeats allowed, and the smallest row wins. Without
+// replacement each winner leaves, so the next tournament draws from one row fewer, numbered
+// afresh, and there are no more tournaments than rows, nor more contestants than rows left.
+class TournamentDraws
+{
+public:
+    TournamentDraws(int populationSize, const TournamentRules& rules, RandomSource& random);
+
+    // Draws the next tournament into `tournament`, whose opponents' storage is reused; false
+    // once every tournament of the cycle is held. Its rows are numbered as the population
+    // stands when it is drawn.
+    bool next(Tournament& tournament);
+
+private:
+    int drawRow() const;
+
+    TournamentRules rules;
+    RandomSource& random;
+    int rowsLeft;
+    int tournaments;
+    int held = 0;
+};
+
+// Tournament selection over a population sorted by rising fitness, as TournamentDraws draws
+// it: each winner's row is copied into the mating pool, and without replacement it leaves the
+// population.
 class TournamentSelection
 {
 public:
@@ -45,10 +71,6 @@ public:
     std::vector<Tournament> run(const std::function<void(const Tournament&)>& drawn = {});
 
 private:
-    int tournamentCount() const;
-    int contestantCount() const;
-    int drawRow() const;
-
     TMyRealMat& population;
     TMyRealMat& matingPool;
     RandomSource& random;

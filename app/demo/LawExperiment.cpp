@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/demo/LawExperiment.h"
+
+#include <QList>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+// The experiment's draws: a cycle of the lesson that the window never shows, which starts at 1.
+constexpr int experimentCycle = 0;
+} // namespace
+
+LawExperiment::LawExperiment(const TournamentRules& rules, std::vector<double> fitness,
+                             std::uint64_t lesson)
+    : tournamentRules(rules)
+    , sortedFitness(std::move(fitness))
+    , lessonNumber(lesson)
+    , exactLaw(exactPoolLaw(int(sortedFitness.size()), rules))
+    , rankOfRow(sortedFitness.size())
+    , copies(sortedFitness.size(), 0)
+{
+    random.startCycle(lessonNumber, experimentCycle);
+}
+
+void LawExperiment::run(long long cycles)
+{
+    for (long long cycle = 0; cycle < cycles; ++cycle)
+        runCycle();
+}
+
+// One cycle as step 4 holds it. The rows are numbered as the population stands at each
+// tournament; without replacement the winner's row leaves and the rows below move up.
+void LawExperiment::runCycle()
+{
+    std::iota(rankOfRow.begin(), rankOfRow.end(), 0);
+    TournamentDraws draws(int(rankOfRow.size()), tournamentRules, random);
+    std::uint32_t chosen = 0;
+    double poolFitness = 0;
+    int poolPlaces = 0;
+    while (draws.next(tournament)) {
+        const auto row = rankOfRow.begin() + (tournament.winner - 1);
+        const int rank = *row;
+        ++copies[std::size_t(rank)];
+        chosen |= std::uint32_t(1) << rank;
+        poolFitness += sortedFitness[std::size_t(rank)];
+        ++poolPlaces;
+        if (tournamentRules.winnersLeavePopulation)
+            std::rotate(row, row + 1, rankOfRow.end());
+    }
+    ++cyclesRun;
+    if (!(chosen & 1u))
+        ++cyclesWithoutBest;
+    distinctChosen += std::popcount(chosen);
+    poolMeanFitnessSum +=
+        poolPlaces > 0 ? poolFitness / poolPlaces : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::vector<double> LawExperiment::expectedCopies() const
+{
+    std::vector<double> expected = exactLaw.expectedCopies;
+    for (double& count : expected)
+        count *= double(cyclesRun);
+    return expected;
+}
+
+PoolFigures LawExperiment::exactFigures() const
+{
+    return poolFigures(exactLaw, sortedFitness);
+}
+
+PoolFigures LawExperiment::observedFigures() const
+{
+    PoolFigures figures = exactFigures();
+    const double cycles = cyclesRun > 0 ? double(cyclesRun) : std::nan("");
+    figures.bestExpectedCopies = copies.empty() ? 0 : double(copies.front()) / cycles;
+    figures.bestNeverChosen = double(cyclesWithoutBest) / cycles;
+    figures.expectedDistinct = double(distinctChosen) / cycles;
+    figures.expectedPoolMeanFitness = poolMeanFitnessSum / cycles;
+    return figures;
+}
+
+ChiSquaredFit LawExperiment::fit() const
+{
+    return chiSquaredFit(std::vector<double>(copies.begin(), copies.end()), expectedCopies());
+}
+
+QByteArray lawCsv(const LawExperiment& experiment)
+{
+    const auto number = [](double value, int decimals) {
+        return QByteArray::number(value, 'f', decimals);
+    };
+    const std::vector<double> expected = experiment.expectedCopies();
+    const double places = double(experiment.cycles()) * experiment.poolSize();
+    QByteArray csv = "rank,fitness,observed,expected,observed_share,expected_share\n";
+    for (std::size_t rank = 0; rank < expected.size(); ++rank) {
+        const double observed = double(experiment.observedCopies()[rank]);
+        const QList<QByteArray> row{QByteArray::number(qulonglong(rank + 1)),
+                                    QByteArray::number(experiment.fitness()[rank], 'g', 15),
+                                    QByteArray::number(experiment.observedCopies()[rank]),
+                                    number(expected[rank], 6),
+                                    number(places > 0 ? observed / places : 0, 8),
+                                    number(places > 0 ? expected[rank] / places : 0, 8)};
+        csv += row.join(',') + '\n';
+    }
+    return csv;
+}
