@@ -64,7 +64,9 @@ TournamentRules demoTournamentRules(const ProgramVariant& variant)
 
 std::vector<double> demoSortedFitness()
 {
-    const TMyStringVect names(0, QString(), QString(), QString());
+    TMyStringVect names(0, QString(), QString(), QString());
+    names.AddListItem(QStringLiteral("X1"));
+    names.AddListItem(QStringLiteral("X2"));
     TObjectiveFunction objective;
     std::vector<double> fitness =
         summarizeFitness(*inputPopulationMatrix(names, QString()), objective, FitnessFunction)

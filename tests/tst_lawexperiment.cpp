@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Many cycles of the tournaments counted against the exact law, as the law window and
+// `--law N --csv FILE` run them.
+#include "app/demo/DemoSteps.h"
+#include "app/demo/LawExperiment.h"
+#include "app/demo/RandomSource.h"
+#include "app/demo/TournamentSelection.h"
+#include "containers/TMyRealMat.h"
+#include "containers/TMyStringVect.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <numeric>
+
+Q_DECLARE_METATYPE(TournamentRules)
+
+namespace {
+constexpr std::uint64_t lesson = 4242;
+const std::vector<double> classroomFitness{4, 5, 7, 8, 10, 10, 12, 14};
+
+// The rank (from 0) that each individual entering the pool holds, counted as the steps hold
+// the tournaments: on the population's own matrix, whose one column here is the rank.
+std::vector<long long> countedOnTheMatrix(const TournamentRules& rules, long long cycles)
+{
+    const TMyStringVect names(1, QStringLiteral("rank"), QString(), QString());
+    LessonRandom random;
+    random.startCycle(lesson, 0);
+    std::vector<long long> copies(classroomFitness.size(), 0);
+    for (long long cycle = 0; cycle < cycles; ++cycle) {
+        TMyRealMat population(1, int(classroomFitness.size()), 0.0, QString(), names);
+        for (int row = 1; row <= population.GetListLength(); ++row)
+            population.GetMatrix().SetElement(1, row, row - 1);
+        TMyRealMat pool(0, 0, 0.0, QString(), names);
+        TournamentSelection(population, pool, random, rules).run();
+        for (int row = 1; row <= pool.GetListLength(); ++row)
+            ++copies[std::size_t(pool.GetMatrix().element(1, row))];
+    }
+    return copies;
+}
+
+void addBothRules()
+{
+    QTest::addColumn<TournamentRules>("rules");
+    QTest::newRow("without replacement") << TournamentRules{4, 4, true};
+    QTest::newRow("with replacement") << TournamentRules{4, 4, false};
+}
+} // namespace
+
+class TestLawExperiment : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void demonstrationInputs();
+    void countsAsTheStepsSelect_data() { addBothRules(); }
+    void countsAsTheStepsSelect();
+    void cyclesSplitIntoRunsCountAsOne_data() { addBothRules(); }
+    void cyclesSplitIntoRunsCountAsOne();
+    void countsAgreeWithTheirOwnLawOnly_data() { addBothRules(); }
+    void countsAgreeWithTheirOwnLawOnly();
+    void csvHoldsOneRowPerRank();
+};
+
+void TestLawExperiment::demonstrationInputs()
+{
+    QCOMPARE(demoSortedFitness(), classroomFitness);
+    const TournamentRules without = demoTournamentRules(TournamentSelect_w());
+    const TournamentRules with = demoTournamentRules(TournamentSelect_r());
+    QCOMPARE(without.tournaments, 4);
+    QCOMPARE(without.contestants, 4);
+    QVERIFY(without.winnersLeavePopulation);
+    QVERIFY(!with.winnersLeavePopulation);
+}
+
+// The count follows the rows as the population's matrix loses its winners, draw for draw.
+void TestLawExperiment::countsAsTheStepsSelect()
+{
+    QFETCH(TournamentRules, rules);
+    constexpr long long cycles = 500;
+
+    LawExperiment experiment(rules, classroomFitness, lesson);
+    experiment.run(cycles);
+    QCOMPARE(experiment.observedCopies(), countedOnTheMatrix(rules, cycles));
+    QCOMPARE(experiment.cycles(), cycles);
+}
+
+void TestLawExperiment::cyclesSplitIntoRunsCountAsOne()
+{
+    QFETCH(TournamentRules, rules);
+
+    LawExperiment whole(rules, classroomFitness, lesson);
+    whole.run(1000);
+    LawExperiment split(rules, classroomFitness, lesson);
+    for (const long long part : {1, 0, 499, 500})
+        split.run(part);
+    QCOMPARE(split.cycles(), whole.cycles());
+    QCOMPARE(split.observedCopies(), whole.observedCopies());
+    QCOMPARE(split.observedFigures().bestNeverChosen, whole.observedFigures().bestNeverChosen);
+    QCOMPARE(split.observedFigures().expectedDistinct, whole.observedFigures().expectedDistinct);
+}
+
+// A fixed lesson's counts fit their own rule's law and not the other rule's; the observed
+// figures come near the exact ones.
+void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
+{
+    QFETCH(TournamentRules, rules);
+    constexpr long long cycles = 100000;
+
+    LawExperiment experiment(rules, classroomFitness, lesson);
+    experiment.run(cycles);
+    const long long places = std::accumulate(experiment.observedCopies().begin(),
+                                             experiment.observedCopies().end(), 0LL);
+    QCOMPARE(places, cycles * 4);
+
+    const ChiSquaredFit own = experiment.fit();
+    QCOMPARE(own.degreesOfFreedom, 7);
+    QVERIFY2(own.pValue > 0.001, qPrintable(QString::number(own.statistic)));
+
+    TournamentRules otherRule = rules;
+    otherRule.winnersLeavePopulation = !rules.winnersLeavePopulation;
+    std::vector<double> otherExpected = exactPoolLaw(8, otherRule).expectedCopies;
+    for (double& count : otherExpected)
+        count *= cycles;
+    const std::vector<double> observed(experiment.observedCopies().begin(),
+                                       experiment.observedCopies().end());
+    QVERIFY(chiSquaredFit(observed, otherExpected).pValue < 1e-12);
+
+    const PoolFigures exact = experiment.exactFigures();
+    const PoolFigures seen = experiment.observedFigures();
+    QVERIFY(std::abs(seen.bestExpectedCopies - exact.bestExpectedCopies) < 0.01);
+    QVERIFY(std::abs(seen.bestNeverChosen - exact.bestNeverChosen) < 0.005);
+    QVERIFY(std::abs(seen.expectedDistinct - exact.expectedDistinct) < 0.01);
+    QVERIFY(std::abs(seen.expectedPoolMeanFitness - exact.expectedPoolMeanFitness) < 0.02);
+    QCOMPARE(seen.populationMeanFitness, 8.75);
+}
+
+// The file is the same in every locale: a header, then rank, fitness, the count, its exact
+// expectation and both as shares of the pools' places.
+void TestLawExperiment::csvHoldsOneRowPerRank()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    LawExperiment experiment({4, 4, true}, classroomFitness, lesson);
+    experiment.run(1000);
+
+    const QList<QByteArray> lines = lawCsv(experiment).split('\n');
+    QCOMPARE(lines.size(), 10); // the header, 8 ranks, and the end of the last line
+    QCOMPARE(lines.front(), QByteArray("rank,fitness,observed,expected,observed_share,"
+                                       "expected_share"));
+    QVERIFY(lines.back().isEmpty());
+    double observedTotal = 0;
+    double expectedShares = 0;
+    for (int rank = 1; rank <= 8; ++rank) {
+        const QList<QByteArray> fields = lines[rank].split(',');
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0].toInt(), rank);
+        QCOMPARE(fields[1].toDouble(), classroomFitness[std::size_t(rank - 1)]);
+        QCOMPARE(fields[2].toLongLong(), experiment.observedCopies()[std::size_t(rank - 1)]);
+        bool exactIsNumber = false;
+        const double expected = fields[3].toDouble(&exactIsNumber);
+        QVERIFY(exactIsNumber);
+        QVERIFY(std::abs(expected - 1000 * experiment.law().expectedCopies[std::size_t(rank - 1)]) <
+                1e-6);
+        QVERIFY(std::abs(fields[4].toDouble() - fields[2].toDouble() / 4000) < 1e-8);
+        observedTotal += fields[2].toDouble();
+        expectedShares += fields[5].toDouble();
+    }
+    QCOMPARE(observedTotal, 4000.0);
+    QVERIFY(std::abs(expectedShares - 1) < 1e-7);
+    // The best individual's row, as the law gives it: 1000 × 0.9375.
+    QCOMPARE(lines[1].split(',')[3], QByteArray("937.500000"));
+}
+
+QTEST_GUILESS_MAIN(TestLawExperiment)
+#include "tst_lawexperiment.moc"
