@@ -4,6 +4,7 @@
 #include "app/BrindelApplication.h"
 
 #include "app/AccessibleWidgets.h"
+#include "app/LawCommand.h"
 #include "app/ProgramWindow.h"
 #include "app/QtDialogBoxes.h"
 #include "app/StartOptions.h"
@@ -44,6 +45,8 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);
         options = readStartOptions(QCoreApplication::arguments(), variant, exitCode);
+        if (options && options->lawCycles)
+            return runLawCommand(variant, *options);
     }
     if (!options)
         return exitCode;

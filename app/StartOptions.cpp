@@ -68,7 +68,20 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
                                       QStringLiteral("Speaks Czech (cs, the default) or English "
                                                      "(en); the choice is remembered."),
                                       QStringLiteral("cs|en"));
-    parser.addOptions({help, version, seed, scale, language});
+    const QCommandLineOption law(
+        QStringLiteral("law"),
+        QStringLiteral("Counts N cycles (%1 to %2) of this program's tournaments against the "
+                       "exact law of tournament selection, with no window, and writes the table "
+                       "to the file that --csv names; --seed repeats a count.")
+            .arg(fewestLawCycles)
+            .arg(mostLawCycles),
+        QStringLiteral("N"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QStringLiteral("The file --law writes: a header, then per individual its rank, fitness, "
+                       "observed and expected count and both as shares, comma-separated."),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, version, seed, scale, language, law, csv});
     // Qt's options take one dash ("-platform offscreen"); ours read the same with one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     acceptQtOptions(parser);
@@ -119,6 +132,22 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
         if (chosen != QLatin1String("cs") && chosen != QLatin1String("en"))
             return refuse(QStringLiteral("--language takes cs or en, not \"%1\".").arg(chosen));
         options.language = chosen;
+    }
+    if (parser.isSet(law) != parser.isSet(csv))
+        return refuse(QStringLiteral("--law N and --csv FILE go together (the law window opens "
+                                     "with the L key)."));
+    if (parser.isSet(law)) {
+        bool ok = false;
+        const long long cycles = parser.value(law).toLongLong(&ok);
+        if (!ok || cycles < fewestLawCycles || cycles > mostLawCycles)
+            return refuse(QStringLiteral("--law takes a whole number from %1 to %2, not \"%3\".")
+                              .arg(fewestLawCycles)
+                              .arg(mostLawCycles)
+                              .arg(parser.value(law)));
+        if (parser.value(csv).isEmpty())
+            return refuse(QStringLiteral("--csv takes the name of the file to write."));
+        options.lawCycles = cycles;
+        options.lawCsvFile = parser.value(csv);
     }
     return options;
 }

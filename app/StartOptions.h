@@ -15,10 +15,17 @@ struct ProgramVariant;
 // lesson nobody chose, at the zoom and in the language the user chose last.
 struct StartOptions
 {
-    std::optional<std::uint64_t> lesson; // --seed
-    std::optional<double> scale;         // --scale
-    std::optional<QString> language;     // --language: "cs" or "en"
+    std::optional<std::uint64_t> lesson{}; // --seed
+    std::optional<double> scale{};         // --scale
+    std::optional<QString> language{};     // --language: "cs" or "en"
+    // --law N --csv FILE: N cycles counted against the exact law into FILE, with no window.
+    std::optional<long long> lawCycles{};
+    std::optional<QString> lawCsvFile{};
 };
+
+// The cycles the law is counted over, in the window and on the command line.
+inline constexpr long long fewestLawCycles = 100;
+inline constexpr long long mostLawCycles = 1000000;
 
 // Reads the command line of the program `variant`. On --help or --version it prints what was
 // asked for and gives no options; on a bad argument it prints why and gives none either, with

@@ -150,7 +150,7 @@ void TestTeacherControls::zoomKeepsTheLessonWhereItStood()
     QFETCH(int, times);
     QFETCH(double, zoom);
 
-    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, {}});
+    ProgramWindow program(testedProgram(), StartOptions{.lesson = lesson});
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 5; ++press)
@@ -176,7 +176,7 @@ void TestTeacherControls::zoomKeepsTheLessonWhereItStood()
 // that scale from the start, as the tour draws it with --scale 2.
 void TestTeacherControls::zoomedPictureIsTheScaledDesign()
 {
-    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, {}});
+    ProgramWindow program(testedProgram(), StartOptions{.lesson = lesson});
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 3; ++press)
@@ -189,7 +189,7 @@ void TestTeacherControls::zoomedPictureIsTheScaledDesign()
     const QImage zoomed = program.window().grab().toImage();
     QCOMPARE(zoomed.size(), QSize(1902, 1160));
 
-    ProgramWindow scaled(testedProgram(), StartOptions{lesson, 2.0, {}});
+    ProgramWindow scaled(testedProgram(), StartOptions{.lesson = lesson, .scale = 2.0});
     for (int press = 1; press <= 3; ++press)
         scaled.window().Button3Click();
     QCoreApplication::processEvents();
@@ -199,7 +199,9 @@ void TestTeacherControls::zoomedPictureIsTheScaledDesign()
 void TestTeacherControls::zoomAndLanguageAreRemembered()
 {
     {
-        ProgramWindow program(testedProgram(), StartOptions{lesson, 1.5, QStringLiteral("en")});
+        ProgramWindow program(
+            testedProgram(),
+            StartOptions{.lesson = lesson, .scale = 1.5, .language = QStringLiteral("en")});
         QCOMPARE(program.zoom(), 1.5);
     }
     Zoom::apply(1.0);
@@ -209,7 +211,8 @@ void TestTeacherControls::zoomAndLanguageAreRemembered()
         QVERIFY(again.window().windowTitle().startsWith(QStringLiteral("Selection algorithm")));
     }
     Zoom::apply(1.0);
-    ProgramWindow czech(testedProgram(), StartOptions{{}, 1.0, QStringLiteral("cs")});
+    ProgramWindow czech(testedProgram(),
+                        StartOptions{.scale = 1.0, .language = QStringLiteral("cs")});
     QVERIFY(czech.window().windowTitle().startsWith(QStringLiteral("Algoritmus selekce")));
 }
 
@@ -217,7 +220,8 @@ void TestTeacherControls::zoomAndLanguageAreRemembered()
 // the lesson stood.
 void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
 {
-    ProgramWindow program(testedProgram(), StartOptions{lesson, {}, QStringLiteral("cs")});
+    ProgramWindow program(testedProgram(),
+                          StartOptions{.lesson = lesson, .language = QStringLiteral("cs")});
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 2; ++press)
@@ -253,7 +257,8 @@ void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
 void TestTeacherControls::enterClosesTheHelpAsItWas()
 {
     for (const QString& language : {QStringLiteral("cs"), QStringLiteral("en")}) {
-        ProgramWindow program(testedProgram(), StartOptions{lesson, {}, language});
+        ProgramWindow program(testedProgram(),
+                              StartOptions{.lesson = lesson, .language = language});
         program.window().Button3Click();
         const WindowView before = viewOf(program.window());
         showActive(program.window());
