@@ -23,6 +23,8 @@ QString keysText()
            row.arg(HelpBox::tr("Ctrl+plus, Ctrl+minus, Ctrl+0"),
                    HelpBox::tr("okno větší, menší, v původní velikosti")) +
            row.arg(HelpBox::tr("F11"), HelpBox::tr("celá obrazovka a zpět")) +
+           row.arg(HelpBox::tr("L"), HelpBox::tr("zákon turnajové selekce: tisíce cyklů "
+                                                 "vedle přesného zákona")) +
            row.arg(HelpBox::tr("F1"), HelpBox::tr("tato nápověda")) + QStringLiteral("</table>");
 }
 

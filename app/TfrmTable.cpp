@@ -5,6 +5,7 @@
 
 #include "app/DescriptionLine.h"
 #include "app/HelpBox.h"
+#include "app/LawWindow.h"
 #include "chart/TfrmRChart.h"
 #include "components/layout/BorderSplitter.h"
 #include "components/layout/FillLayout.h"
@@ -145,6 +146,7 @@ void TfrmTable::addShortcuts()
     onKey(Qt::CTRL | Qt::Key_0, [this] { emit zoomRequested(0); });
     onKey(Qt::Key_F11, &TfrmTable::fullScreenRequested);
     onKey(Qt::Key_F1, &TfrmTable::showHelp);
+    onKey(Qt::Key_L, &TfrmTable::showLaw);
 }
 
 void TfrmTable::FormCreate()
@@ -204,6 +206,15 @@ void TfrmTable::showHelp()
     HelpBox help(steps.lesson(), language, this);
     connect(&help, &HelpBox::languageChosen, this, &TfrmTable::languageRequested);
     help.exec();
+}
+
+void TfrmTable::showLaw()
+{
+    if (!lawWindow)
+        lawWindow = new LawWindow(steps.variant(), steps.lesson(), this);
+    lawWindow->show();
+    lawWindow->raise();
+    lawWindow->activateWindow();
 }
 
 void TfrmTable::ZkracenyVyber()

@@ -12,6 +12,7 @@
 
 class BorderSplitter;
 class DescriptionLine;
+class LawWindow;
 class QPushButton;
 class TPanel;
 class TfrmRChart;
@@ -51,6 +52,8 @@ public slots:
     // Shows the window as it was before the last press of the button; nothing at the start.
     void stepBack();
     void showHelp();
+    // The law window, made at its first call.
+    void showLaw();
 
 signals:
     // Ctrl+plus (+1), Ctrl+minus (-1), Ctrl+0 (0).
@@ -101,4 +104,5 @@ private:
 
     DemoSteps steps;
     QString language = QStringLiteral("cs");
+    LawWindow* lawWindow = nullptr;
 };

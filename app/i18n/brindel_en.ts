@@ -265,6 +265,173 @@
         <source>Nápověda – %1</source>
         <translation>Help – %1</translation>
     </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>zákon turnajové selekce: tisíce cyklů vedle přesného zákona</source>
+        <translation>the law of tournament selection: thousands of cycles beside the exact law</translation>
+    </message>
+</context>
+<context>
+    <name>LawWindow</name>
+    <message>
+        <source>bez substituce</source>
+        <translation>without replacement</translation>
+    </message>
+    <message>
+        <source>se substitucí</source>
+        <translation>with replacement</translation>
+    </message>
+    <message>
+        <source>Spustit</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <source>Pozorováno</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <source>Podíl</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Podle zákona</source>
+        <translation>By the law</translation>
+    </message>
+    <message>
+        <source>Podíl podle zákona</source>
+        <translation>Share by the law</translation>
+    </message>
+    <message>
+        <source>Počty podle pořadí</source>
+        <translation>Counts by rank</translation>
+    </message>
+    <message>
+        <source>Přesně, %1</source>
+        <translation>Exact, %1</translation>
+    </message>
+    <message>
+        <source>Čísla pro výklad</source>
+        <translation>Figures to explain with</translation>
+    </message>
+    <message>
+        <source>Uložit tabulku (CSV)…</source>
+        <translation>Save the table (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek (PNG)…</source>
+        <translation>Save the picture (PNG)…</translation>
+    </message>
+    <message>
+        <source>Zákon turnajové selekce %1 – %2</source>
+        <translation>The law of tournament selection %1 – %2</translation>
+    </message>
+    <message>
+        <source>Populace setříděná ve 3. kroku, %1 turnaje po %2 soupeřích %3, opakované v mnoha cyklech. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness.</source>
+        <translation>The population sorted in step 3, %1 tournaments of %2 contestants %3, repeated over many cycles. Rank 1 is the individual of the lowest fitness: the lowest fitness wins a tournament.</translation>
+    </message>
+    <message>
+        <source>&amp;Počet cyklů:</source>
+        <translation>&amp;Cycles:</translation>
+    </message>
+    <message>
+        <source>Průběh</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>%1. v pořadí</source>
+        <translation>rank %1</translation>
+    </message>
+    <message>
+        <source>Graf: modře pozorováno, zeleně podle zákona</source>
+        <translation>Chart: observed in blue, by the law in green</translation>
+    </message>
+    <message>
+        <source>Pořadí jedince</source>
+        <translation>Rank of the individual</translation>
+    </message>
+    <message>
+        <source>Kopie v populaci k páření za cyklus</source>
+        <translation>Copies in the mating pool per cycle</translation>
+    </message>
+    <message>
+        <source>Modře pozorováno, zeleně podle zákona</source>
+        <translation>Observed in blue, by the law in green</translation>
+    </message>
+    <message>
+        <source>Zvolte počet cyklů a stiskněte Spustit.</source>
+        <translation>Choose the number of cycles and press Run.</translation>
+    </message>
+    <message>
+        <source>Kopie nejlepšího jedince v populaci k páření</source>
+        <translation>Copies of the best individual in the mating pool</translation>
+    </message>
+    <message>
+        <source>Pravděpodobnost, že nejlepší jedinec vybrán nebude</source>
+        <translation>Probability that the best individual is not chosen</translation>
+    </message>
+    <message>
+        <source>Různí jedinci v populaci k páření</source>
+        <translation>Different individuals in the mating pool</translation>
+    </message>
+    <message>
+        <source>Průměrná fitness populace k páření (celé populace %1)</source>
+        <translation>Mean fitness of the mating pool (of the whole population %1)</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zrušeno po %1 cyklech. %2</source>
+        <translation>Cancelled after %1 cycles. %2</translation>
+    </message>
+    <message>
+        <source>Chí-kvadrát %1 při %2 stupních volnosti, p = %3. </source>
+        <translation>Chi-squared %1 with %2 degrees of freedom, p = %3. </translation>
+    </message>
+    <message>
+        <source>Počty odpovídají přesnému zákonu: takovou odchylku dá náhoda často.</source>
+        <translation>The counts agree with the exact law: chance gives a deviation like this often.</translation>
+    </message>
+    <message>
+        <source>Počty se od přesného zákona liší víc, než náhoda obvykle dá.</source>
+        <translation>The counts differ from the exact law more than chance usually gives.</translation>
+    </message>
+    <message>
+        <source>Bez substituce je p jen přibližné a vychází spíš větší: jeden jedinec se v cyklu vybere nejvýš jednou.</source>
+        <translation>Without replacement p is only approximate and rather too large: an individual is chosen at most once a cycle.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 se nepodařilo uložit: %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Uložit tabulku</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>TRChartAccessible</name>

@@ -1,0 +1,377 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/LawWindow.h"
+
+#include "app/StartOptions.h"
+#include "app/demo/DemoSteps.h"
+#include "components/chart/TRChart.h"
+#include "components/text/DecimalText.h"
+#include "containers/DialogBoxes.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A slice of cycles ends after this long, so that the window paints its progress and answers a
+// click on Cancel at least ten times a second.
+constexpr int sliceMilliseconds = 30;
+constexpr long long cyclesBetweenClockReadings = 500;
+constexpr double significanceLevel = 0.05;
+const QColor observedColor(0, 0, 255);
+const QColor exactColor(0, 255, 0);
+
+QTableWidget* makeTable(int rows, const QStringList& columns, const QString& name)
+{
+    auto* table = new QTableWidget(rows, int(columns.size()));
+    table->setHorizontalHeaderLabels(columns);
+    table->setAccessibleName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    return table;
+}
+
+// A share as a percentage with two decimals.
+QString percentText(double share)
+{
+    return decimalText(std::round(share * 10000) / 100, 15) + QStringLiteral(" %");
+}
+
+// A count that may have a fraction, to two decimals.
+QString countText(double count)
+{
+    return decimalText(std::round(count * 100) / 100, 15);
+}
+
+void setCell(QTableWidget& table, int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table.setItem(row, column, item);
+}
+
+QString ruleName(bool winnersLeave)
+{
+    return winnersLeave ? LawWindow::tr("bez substituce") : LawWindow::tr("se substitucí");
+}
+} // namespace
+
+LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidget* parent)
+    : QDialog(parent)
+    , variant(variant)
+    , lesson(lesson)
+    , counted(std::make_unique<LawExperiment>(demoTournamentRules(variant), demoSortedFitness(),
+                                              lesson))
+    , cyclesBox(new QSpinBox)
+    , startButton(new QPushButton(tr("Spustit")))
+    , cancelButton(new QPushButton(tr("Zrušit")))
+    , progress(new QProgressBar)
+    , countsTable(makeTable(int(demoSortedFitness().size()),
+                            {tr("Fitness"), tr("Pozorováno"), tr("Podíl"), tr("Podle zákona"),
+                             tr("Podíl podle zákona")},
+                            tr("Počty podle pořadí")))
+    , chart(new TRChart)
+    , fitLine(new QLabel)
+    , figuresTable(makeTable(4,
+                             {tr("Pozorováno"), tr("Přesně, %1").arg(ruleName(true)),
+                              tr("Přesně, %1").arg(ruleName(false))},
+                             tr("Čísla pro výklad")))
+    , saveTableButton(new QPushButton(tr("Uložit tabulku (CSV)…")))
+    , savePictureButton(new QPushButton(tr("Uložit obrázek (PNG)…")))
+{
+    setObjectName(QStringLiteral("LawWindow"));
+    setWindowTitle(
+        tr("Zákon turnajové selekce %1 – %2")
+            .arg(ruleName(variant.winnersLeavePopulation), QCoreApplication::applicationName()));
+    buildControls();
+    sliceTimer.setInterval(0);
+    connect(&sliceTimer, &QTimer::timeout, this, &LawWindow::runSlice);
+    showCounts();
+    showFigures();
+}
+
+LawWindow::~LawWindow() = default;
+
+void LawWindow::buildControls()
+{
+    const TournamentRules rules = demoTournamentRules(variant);
+    auto* about = new QLabel(
+        tr("Populace setříděná ve 3. kroku, %1 turnaje po %2 soupeřích %3, opakované v mnoha "
+           "cyklech. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness.")
+            .arg(rules.tournaments)
+            .arg(rules.contestants)
+            .arg(ruleName(rules.winnersLeavePopulation)));
+    about->setWordWrap(true);
+
+    cyclesBox->setObjectName(QStringLiteral("cycles"));
+    cyclesBox->setRange(int(fewestLawCycles), int(mostLawCycles));
+    cyclesBox->setSingleStep(1000);
+    cyclesBox->setValue(10000);
+    cyclesBox->setGroupSeparatorShown(false);
+    auto* cyclesLabel = new QLabel(tr("&Počet cyklů:"));
+    cyclesLabel->setBuddy(cyclesBox);
+    startButton->setObjectName(QStringLiteral("start"));
+    startButton->setDefault(true);
+    cancelButton->setObjectName(QStringLiteral("cancel"));
+    cancelButton->setEnabled(false);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 1);
+    progress->setValue(0);
+    progress->setAccessibleName(tr("Průběh"));
+    auto* runRow = new QHBoxLayout;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cyclesLabel, cyclesBox, startButton, cancelButton})
+        runRow->addWidget(control);
+    runRow->addWidget(progress, 1);
+
+    countsTable->setObjectName(QStringLiteral("counts"));
+    QStringList ranks;
+    for (int rank = 1; rank <= countsTable->rowCount(); ++rank)
+        ranks << tr("%1. v pořadí").arg(rank);
+    countsTable->setVerticalHeaderLabels(ranks);
+    chart->setObjectName(QStringLiteral("lawChart"));
+    chart->setAccessibleName(tr("Graf: modře pozorováno, zeleně podle zákona"));
+    chart->setXTitle(tr("Pořadí jedince"));
+    chart->setYTitle(tr("Kopie v populaci k páření za cyklus"));
+    auto* legend = new QLabel(tr("Modře pozorováno, zeleně podle zákona"));
+    legend->setAlignment(Qt::AlignHCenter);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(legend);
+    chartColumn->addWidget(chart, 1);
+    auto* results = new QHBoxLayout;
+    results->addWidget(countsTable);
+    results->addLayout(chartColumn, 1);
+
+    fitLine->setObjectName(QStringLiteral("fit"));
+    fitLine->setWordWrap(true);
+    fitLine->setText(tr("Zvolte počet cyklů a stiskněte Spustit."));
+    figuresTable->setObjectName(QStringLiteral("figures"));
+    figuresTable->setVerticalHeaderLabels(
+        {tr("Kopie nejlepšího jedince v populaci k páření"),
+         tr("Pravděpodobnost, že nejlepší jedinec vybrán nebude"),
+         tr("Různí jedinci v populaci k páření"),
+         tr("Průměrná fitness populace k páření (celé populace %1)")
+             .arg(decimalText(poolFigures(exactPoolLaw(int(demoSortedFitness().size()), rules),
+                                          demoSortedFitness())
+                                  .populationMeanFitness,
+                              15))});
+
+    saveTableButton->setObjectName(QStringLiteral("saveTable"));
+    savePictureButton->setObjectName(QStringLiteral("savePicture"));
+    saveTableButton->setEnabled(false);
+    auto* closeButton = new QPushButton(tr("Zavřít"));
+    closeButton->setObjectName(QStringLiteral("close"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(saveTableButton);
+    buttonRow->addWidget(savePictureButton);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(closeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(about);
+    layout->addLayout(runRow);
+    layout->addLayout(results, 1);
+    layout->addWidget(fitLine);
+    layout->addWidget(figuresTable);
+    layout->addLayout(buttonRow);
+
+    connect(startButton, &QPushButton::clicked, this, &LawWindow::start);
+    connect(cancelButton, &QPushButton::clicked, this, &LawWindow::cancel);
+    connect(saveTableButton, &QPushButton::clicked, this, &LawWindow::askWhereToSaveTable);
+    connect(savePictureButton, &QPushButton::clicked, this, &LawWindow::askWhereToSavePicture);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    closeButton->setAutoDefault(false);
+    saveTableButton->setAutoDefault(false);
+    savePictureButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+}
+
+void LawWindow::start()
+{
+    counted =
+        std::make_unique<LawExperiment>(demoTournamentRules(variant), demoSortedFitness(), lesson);
+    cyclesWanted = cyclesBox->value();
+    progress->setRange(0, int(cyclesWanted));
+    progress->setValue(0);
+    cyclesBox->setEnabled(false);
+    startButton->setEnabled(false);
+    saveTableButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    cancelButton->setFocus();
+    sliceTimer.start();
+}
+
+void LawWindow::reject()
+{
+    if (running())
+        cancel();
+    else
+        QDialog::reject();
+}
+
+void LawWindow::cancel()
+{
+    if (!running())
+        return;
+    stop();
+    fitLine->setText(tr("Zrušeno po %1 cyklech. %2").arg(counted->cycles()).arg(fitLine->text()));
+}
+
+void LawWindow::runSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (counted->cycles() < cyclesWanted && slice.elapsed() < sliceMilliseconds)
+        counted->run(std::min(cyclesBetweenClockReadings, cyclesWanted - counted->cycles()));
+    progress->setValue(int(counted->cycles()));
+    showCounts();
+    showFit();
+    showFigures();
+    if (counted->cycles() >= cyclesWanted)
+        stop();
+}
+
+void LawWindow::stop()
+{
+    sliceTimer.stop();
+    cyclesBox->setEnabled(true);
+    startButton->setEnabled(true);
+    cancelButton->setEnabled(false);
+    saveTableButton->setEnabled(counted->cycles() > 0);
+    startButton->setFocus();
+    emit finished();
+}
+
+// Before the first cycle the table and the chart show the law alone.
+void LawWindow::showCounts()
+{
+    const long long cycles = counted->cycles();
+    const std::vector<double>& expectedPerCycle = counted->law().expectedCopies;
+    const double poolSize = counted->poolSize();
+    double highest = 0;
+    chart->clearItems();
+    chart->setOutlineColor(Qt::black);
+    for (std::size_t rank = 0; rank < expectedPerCycle.size(); ++rank) {
+        const int row = int(rank);
+        const double observed = double(counted->observedCopies()[rank]);
+        const double observedPerCycle = cycles > 0 ? observed / double(cycles) : 0;
+        const double expected = expectedPerCycle[rank];
+        setCell(*countsTable, row, 0, decimalText(counted->fitness()[rank], 15));
+        setCell(*countsTable, row, 1, cycles > 0 ? decimalText(observed, 15) : QString());
+        setCell(*countsTable, row, 2,
+                cycles > 0 ? percentText(observedPerCycle / poolSize) : QString());
+        setCell(*countsTable, row, 3,
+                cycles > 0 ? countText(expected * double(cycles)) : QString());
+        setCell(*countsTable, row, 4, percentText(expected / poolSize));
+
+        const double x = double(rank + 1);
+        chart->setFillColor(observedColor);
+        chart->addBar(x - 0.4, 0, x, observedPerCycle, 10, 30);
+        chart->setFillColor(exactColor);
+        chart->addBar(x, 0, x + 0.4, expected, 10, 30);
+        highest = std::max({highest, observedPerCycle, expected});
+    }
+    chart->setXRange(0, double(expectedPerCycle.size() + 1));
+    chart->setYRange(0, std::ceil(highest * 11) / 10);
+    chart->redraw();
+}
+
+void LawWindow::showFit()
+{
+    const ChiSquaredFit fit = counted->fit();
+    QString text = tr("Chí-kvadrát %1 při %2 stupních volnosti, p = %3. ")
+                       .arg(decimalText(fit.statistic, 4))
+                       .arg(fit.degreesOfFreedom)
+                       .arg(decimalText(fit.pValue, 3));
+    text += fit.pValue >= significanceLevel
+                ? tr("Počty odpovídají přesnému zákonu: takovou odchylku dá náhoda často.")
+                : tr("Počty se od přesného zákona liší víc, než náhoda obvykle dá.");
+    if (variant.winnersLeavePopulation)
+        text += QLatin1Char(' ') +
+                tr("Bez substituce je p jen přibližné a vychází spíš větší: jeden jedinec se "
+                   "v cyklu vybere nejvýš jednou.");
+    fitLine->setText(text);
+}
+
+void LawWindow::showFigures()
+{
+    const TournamentRules rules = demoTournamentRules(variant);
+    TournamentRules otherRules = rules;
+    otherRules.winnersLeavePopulation = !rules.winnersLeavePopulation;
+    const std::vector<double> fitness = demoSortedFitness();
+    const int size = int(fitness.size());
+    const PoolFigures own = poolFigures(exactPoolLaw(size, rules), fitness);
+    const PoolFigures other = poolFigures(exactPoolLaw(size, otherRules), fitness);
+    const PoolFigures& without = rules.winnersLeavePopulation ? own : other;
+    const PoolFigures& with = rules.winnersLeavePopulation ? other : own;
+    const auto column = [this](int number, const PoolFigures& figures) {
+        setCell(*figuresTable, 0, number, decimalText(figures.bestExpectedCopies, 6));
+        setCell(*figuresTable, 1, number, decimalText(figures.bestNeverChosen, 6));
+        setCell(*figuresTable, 2, number, decimalText(figures.expectedDistinct, 6));
+        setCell(*figuresTable, 3, number, decimalText(figures.expectedPoolMeanFitness, 6));
+    };
+    if (counted->cycles() > 0)
+        column(0, counted->observedFigures());
+    column(1, without);
+    column(2, with);
+}
+
+bool LawWindow::saveTable(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(lawCsv(*counted)) >= 0 && file.commit();
+    return reportSaved(saved, fileName, file.errorString());
+}
+
+bool LawWindow::savePicture(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && grab().save(&file, "PNG") && file.commit();
+    return reportSaved(saved, fileName, file.errorString());
+}
+
+bool LawWindow::reportSaved(bool saved, const QString& fileName, const QString& error)
+{
+    if (!saved)
+        dialogBoxes().showMessage(tr("Soubor %1 se nepodařilo uložit: %2").arg(fileName, error));
+    return saved;
+}
+
+void LawWindow::askWhereToSaveTable()
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Uložit tabulku"),
+        QStringLiteral("%1-law-%2.csv").arg(QCoreApplication::applicationName()).arg(lesson),
+        tr("Tabulka CSV (*.csv)"));
+    if (!fileName.isEmpty())
+        saveTable(fileName);
+}
+
+void LawWindow::askWhereToSavePicture()
+{
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Uložit obrázek"),
+        QStringLiteral("%1-law-%2.png").arg(QCoreApplication::applicationName()).arg(lesson),
+        tr("Obrázek PNG (*.png)"));
+    if (!fileName.isEmpty())
+        savePicture(fileName);
+}
