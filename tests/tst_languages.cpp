@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/HelpBox.h"
+#include "app/LawWindow.h"
 #include "app/QtDialogBoxes.h"
 #include "app/Translations.h"
+#include "components/chart/TRChart.h"
 #include "tests/AppSnapshot.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
@@ -14,7 +16,10 @@
 #include <QLocale>
 #include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -35,9 +40,40 @@ void add(Texts& texts, const QString& place, const ChartView& chart)
     add(texts, place + " table", chart.table);
 }
 
+void add(Texts& texts, const QString& place, const QTableWidget& table)
+{
+    const auto titles = [&table](Qt::Orientation orientation) {
+        const int count = orientation == Qt::Horizontal ? table.columnCount() : table.rowCount();
+        QStringList names;
+        for (int section = 0; section < count; ++section)
+            names << table.model()->headerData(section, orientation).toString();
+        return names.join(QLatin1Char('|'));
+    };
+    texts[place + " column titles"] = titles(Qt::Horizontal);
+    texts[place + " row titles"] = titles(Qt::Vertical);
+    texts[place + " accessible"] = table.accessibleName();
+}
+
+// The law window after a run: its title, every line and button, the tables' titles, the chart.
+void addLawWindow(Texts& texts, const LawWindow& law)
+{
+    texts["law title"] = law.windowTitle();
+    const QList<QLabel*> labels = law.findChildren<QLabel*>();
+    for (qsizetype label = 0; label < labels.size(); ++label)
+        texts[QStringLiteral("law line %1").arg(label)] = labels[label]->text();
+    const QList<QPushButton*> buttons = law.findChildren<QPushButton*>();
+    for (qsizetype button = 0; button < buttons.size(); ++button)
+        texts[QStringLiteral("law button %1").arg(button)] = buttons[button]->text();
+    add(texts, "law counts", *law.findChild<QTableWidget*>(QStringLiteral("counts")));
+    add(texts, "law figures", *law.findChild<QTableWidget*>(QStringLiteral("figures")));
+    const auto* chart = law.findChild<TRChart*>();
+    texts["law chart"] = chart->accessibleName();
+    texts["law chart axes"] = chart->xTitle() + QLatin1Char('|') + chart->yTitle();
+}
+
 // Every text a user meets in one whole cycle, by where it is met: the window's title, each
 // step's description line, button, table and chart titles and captions, the accessible names,
-// each box, the help and the toolkit's own buttons.
+// each box, the law window, the help and the toolkit's own buttons.
 Texts everyTextOfACycle(const QString& language)
 {
     Translations translations;
@@ -65,6 +101,13 @@ Texts everyTextOfACycle(const QString& language)
         if (!named->accessibleName().isEmpty())
             texts["accessible " + named->objectName()] +=
                 named->accessibleName() + QLatin1Char('|');
+
+    LawWindow law(testedProgram(), 11, &form);
+    law.findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(100);
+    law.start();
+    while (law.running())
+        QCoreApplication::processEvents();
+    addLawWindow(texts, law);
 
     HelpBox help(11, language, &form);
     texts["help"] = help.findChild<QLabel*>(QStringLiteral("HelpText"))->text();

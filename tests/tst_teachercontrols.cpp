@@ -7,6 +7,7 @@
 #include "tests/AppSnapshot.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
+#include "tests/support/Controls.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr std::uint64_t lesson = 2718;
-
-// The window shown and active, so that its keys reach it as a user's would.
-void showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 // What the window shows after each of `presses` presses, from the start on.
 QList<WindowView> viewsOfPresses(int presses)
@@ -38,14 +31,6 @@ QList<WindowView> viewsOfPresses(int presses)
         views.append(viewOf(form));
     }
     return views;
-}
-
-// Runs `keys` on the window while its boxes are answered, once the event loop takes them.
-void pressKeys(QWidget& window, const QKeySequence& keys)
-{
-    for (int key = 0; key < keys.count(); ++key)
-        QTest::keyClick(&window, keys[key].key(), keys[key].keyboardModifiers());
-    QCoreApplication::processEvents();
 }
 
 } // namespace

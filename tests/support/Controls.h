@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QTest>
 #include <QWidget>
 
 // A control of a window, found by its object name, as a user's tool would find it.
@@ -12,4 +15,20 @@ template <typename Control> Control* control(const QWidget& window, const char* 
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// The window shown and active, so that its keys reach it as a user's would.
+inline void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Presses `keys` on the window, and lets the event loop take them.
+inline void pressKeys(QWidget& window, const QKeySequence& keys)
+{
+    for (int key = 0; key < keys.count(); ++key)
+        QTest::keyClick(&window, keys[key].key(), keys[key].keyboardModifiers());
+    QCoreApplication::processEvents();
 }

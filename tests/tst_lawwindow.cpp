@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The law window of both programs, opened and driven as a user does: the key L, the number of
+// cycles, Run, Cancel, Escape, and saving the table and the picture.
+#include "app/LawWindow.h"
+#include "app/TfrmTable.h"
+#include "app/demo/DemoSteps.h"
+#include "components/chart/TRChart.h"
+#include "components/text/DecimalText.h"
+#include "tests/support/AnsweringDialogBoxes.h"
+#include "tests/support/BrindelTestMain.h"
+#include "tests/support/Controls.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr std::uint64_t lesson = 31;
+
+QString cell(const LawWindow& law, const char* table, int row, int column)
+{
+    const QTableWidgetItem* item = control<QTableWidget>(law, table)->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The law window of a main window, opened with its key.
+LawWindow& openedWithItsKey(TfrmTable& form)
+{
+    showActive(form);
+    pressKeys(form, QKeySequence(Qt::Key_L));
+    auto* law = form.findChild<LawWindow*>();
+    if (!law)
+        qFatal("L opened no law window");
+    return *law;
+}
+
+void runCycles(LawWindow& law, int cycles)
+{
+    control<QSpinBox>(law, "cycles")->setValue(cycles);
+    QTest::mouseClick(control<QPushButton>(law, "start"), Qt::LeftButton);
+}
+} // namespace
+
+class TestLawWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsTheLawBeforeARun();
+    void runShowsTheCountsBesideTheLaw();
+    void cancelStopsTheCount();
+    void escapeCancelsThenCloses();
+    void savesTheTableAndThePicture();
+    void saysWhenAFileCannotBeSaved();
+};
+
+void TestLawWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+}
+
+// Before any cycle: the exact shares, the exact figures of both rules, no count.
+void TestLawWindow::showsTheLawBeforeARun()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    QVERIFY(law.isVisible());
+    QVERIFY(!law.running());
+    QCOMPARE(cell(law, "counts", 0, 0), QString("4"));
+    QCOMPARE(cell(law, "counts", 0, 1), QString());
+    QCOMPARE(cell(law, "counts", 0, 4),
+             testedWithoutReplacement() ? QString("23,44 %") : QString("41,38 %"));
+    // Exact without replacement, then with it, in both programs.
+    QCOMPARE(cell(law, "figures", 0, 1), QString("0,9375"));
+    QCOMPARE(cell(law, "figures", 0, 2), QString("1,65527"));
+    QCOMPARE(cell(law, "figures", 1, 1), QString("0,0625"));
+    QCOMPARE(cell(law, "figures", 2, 2), QString("2,66102"));
+    QCOMPARE(cell(law, "figures", 0, 0), QString());
+    QVERIFY(!control<QPushButton>(law, "saveTable")->isEnabled());
+    // The chart shows the law's bar beside an empty observed one for every rank.
+    QCOMPARE(law.findChild<TRChart*>()->items().size(), 16);
+}
+
+// A run counts the lesson's cycles as the experiment does, and shows them with the law.
+void TestLawWindow::runShowsTheCountsBesideTheLaw()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    runCycles(law, 3000);
+    QTRY_VERIFY(!law.running());
+
+    LawExperiment expected(demoTournamentRules(testedProgram()), demoSortedFitness(), lesson);
+    expected.run(3000);
+    QCOMPARE(law.experiment().observedCopies(), expected.observedCopies());
+    for (int rank = 0; rank < 8; ++rank) {
+        QCOMPARE(cell(law, "counts", rank, 1),
+                 decimalText(double(expected.observedCopies()[std::size_t(rank)]), 15));
+        QVERIFY(!cell(law, "counts", rank, 3).isEmpty());
+    }
+    QCOMPARE(control<QProgressBar>(law, "progress")->value(), 3000);
+    const QString fit = control<QLabel>(law, "fit")->text();
+    QVERIFY2(fit.startsWith(QStringLiteral("Chí-kvadrát %1 při 7 stupních volnosti, p = ")
+                                .arg(decimalText(expected.fit().statistic, 4))),
+             qPrintable(fit));
+    QCOMPARE(cell(law, "figures", 0, 0),
+             decimalText(expected.observedFigures().bestExpectedCopies, 6));
+    QVERIFY(control<QPushButton>(law, "saveTable")->isEnabled());
+    QVERIFY(control<QPushButton>(law, "start")->isEnabled());
+}
+
+// Cancel stops the count where it stands; nothing is counted after it.
+void TestLawWindow::cancelStopsTheCount()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    runCycles(law, 1000000);
+    QVERIFY(law.running());
+    QTRY_VERIFY(control<QProgressBar>(law, "progress")->value() > 0);
+    QTest::mouseClick(control<QPushButton>(law, "cancel"), Qt::LeftButton);
+    QVERIFY(!law.running());
+    const long long counted = law.experiment().cycles();
+    QVERIFY(counted < 1000000);
+    QTest::qWait(100);
+    QCOMPARE(law.experiment().cycles(), counted);
+    QVERIFY(control<QLabel>(law, "fit")
+                ->text()
+                .startsWith(QStringLiteral("Zrušeno po %1 cyklech.").arg(counted)));
+    QVERIFY(control<QPushButton>(law, "start")->isEnabled());
+    QVERIFY(!control<QPushButton>(law, "cancel")->isEnabled());
+}
+
+// Enter runs; Escape first cancels a run, then closes the window.
+void TestLawWindow::escapeCancelsThenCloses()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    showActive(law);
+    control<QSpinBox>(law, "cycles")->setValue(1000000);
+    QTest::keyClick(control<QSpinBox>(law, "cycles"), Qt::Key_Return);
+    QVERIFY(law.running());
+    QTest::keyClick(&law, Qt::Key_Escape);
+    QVERIFY(!law.running());
+    QVERIFY(law.isVisible());
+    QTest::keyClick(&law, Qt::Key_Escape);
+    QVERIFY(!law.isVisible());
+}
+
+void TestLawWindow::savesTheTableAndThePicture()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    runCycles(law, 500);
+    QTRY_VERIFY(!law.running());
+    QTemporaryDir folder;
+
+    const QString table = folder.filePath(QStringLiteral("law.csv"));
+    QVERIFY(law.saveTable(table));
+    QFile written(table);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), lawCsv(law.experiment()));
+
+    const QString picture = folder.filePath(QStringLiteral("law.png"));
+    QVERIFY(law.savePicture(picture));
+    const QImage image(picture, "PNG");
+    QCOMPARE(image.size(), law.size() * law.devicePixelRatio());
+}
+
+void TestLawWindow::saysWhenAFileCannotBeSaved()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    AnsweringDialogBoxes boxes;
+    ScopedDialogBoxes routed(boxes);
+    QTemporaryDir folder;
+    const QString nowhere = folder.filePath(QStringLiteral("missing/law.png"));
+    QVERIFY(!law.savePicture(nowhere));
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.front().startsWith(
+                 QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(nowhere)),
+             qPrintable(boxes.shown.front()));
+    QVERIFY(!QFile::exists(nowhere));
+}
+
+BRINDEL_PROGRAM_TEST_MAIN(TestLawWindow)
+#include "tst_lawwindow.moc"
