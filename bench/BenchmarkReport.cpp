@@ -172,6 +172,7 @@ int main(int argc, char* argv[])
 
     const QHash<QString, double> containers = medians(QStringLiteral(CONTAINER_BENCH), Clock::Cpu);
     const QHash<QString, double> steps = medians(QStringLiteral(STEP_BENCH), Clock::Wall);
+    const QHash<QString, double> law = medians(QStringLiteral(LAW_BENCH), Clock::Wall);
     const QString floor = QStringLiteral(FLOOR_PROBE);
     const QString floorName = QStringLiteral("a caption and a button");
     const QString probeW = QStringLiteral(STARTUP_PROBE " w");
@@ -222,10 +223,27 @@ int main(int argc, char* argv[])
                 program + QStringLiteral(" step %1, press until painted").arg(step),
                 steps.value(QStringLiteral("BM_Step/program:%1/step:%2").arg(index).arg(step)), 4));
 
+    for (const auto& [program, index] :
+         {std::pair{QStringLiteral("Brindel_w"), 0}, std::pair{QStringLiteral("Brindel_r"), 1}}) {
+        rows.append(ratioRow(program + QStringLiteral(" law, 10^6 cycles counted"),
+                             law.value(QStringLiteral("BM_LawCount/program:%1").arg(index)),
+                             QStringLiteral("the same draws, plain loop on std::vector"),
+                             law.value(QStringLiteral("BM_LawReference/program:%1").arg(index)),
+                             3));
+        rows.append(limitRow(
+            program + QStringLiteral(" law window, longest wait for progress"),
+            law.value(QStringLiteral("BM_LawWindow/program:%1/cancel:0").arg(index)), 100));
+        rows.append(limitRow(
+            program + QStringLiteral(" law window, Cancel until stopped"),
+            law.value(QStringLiteral("BM_LawWindow/program:%1/cancel:1").arg(index)), 100));
+    }
+
     QTextStream(stdout)
         << "Containers: CPU time, median of 9 repetitions, in memory the process has already "
            "mapped. Steps: wall time of one press of Button3 until the window is repainted, "
-           "message boxes closed at once, median of 31.\n"
+           "message boxes closed at once, median of 31. Law: wall time of 10^6 cycles, median of "
+           "5; "
+           "the law window counting 10^6 cycles offscreen, median of 3.\n"
            "Start-up: wall time from launch until the main window has been painted for the "
            "first time, and the process's peak resident memory, median of "
         << startupRounds << " launches. Offscreen platform plugin throughout.\n\n";
