@@ -4,10 +4,10 @@
 // The law of tournament selection counted over 10^6 cycles: the programs' own count against a
 // plain loop of the same draws and winner rule on std::vector, and how the law window answers
 // while it counts.
-#include "app/BrindelApplication.h"
 #include "app/LawWindow.h"
 #include "app/demo/DemoSteps.h"
 #include "app/demo/LawExperiment.h"
+#include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -163,13 +163,5 @@ BENCHMARK(BM_LawWindow)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

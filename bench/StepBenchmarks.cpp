@@ -4,9 +4,9 @@
 // The six steps of both programs, one press of Button3 each, with every message box closed at
 // once. A press is timed from the click until the window has handled everything the click set
 // off, its layout and repaint included, so the figure is what the user waits for a step.
-#include "app/BrindelApplication.h"
 #include "app/TfrmTable.h"
 #include "app/demo/ProgramVariant.h"
+#include "bench/OffscreenBenchmarks.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 
 #include <QApplication>
@@ -57,14 +57,5 @@ BENCHMARK(BM_Step)
 
 int main(int argc, char* argv[])
 {
-    // The steps paint as they would on a screen, under the offscreen platform plugin.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
