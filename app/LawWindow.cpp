@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -48,16 +49,23 @@ QTableWidget* makeTable(int rows, const QStringList& columns, const QString& nam
     return table;
 }
 
-// A share as a percentage with two decimals.
+// A number with a fixed count of decimals, in the digits 0-9 and with the user's decimal
+// separator, so that a column's numbers line up.
+QString fixedText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals)
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 QString percentText(double share)
 {
-    return decimalText(std::round(share * 10000) / 100, 15) + QStringLiteral(" %");
+    return fixedText(share * 100, 2) + QStringLiteral(" %");
 }
 
 // A count that may have a fraction, to two decimals.
 QString countText(double count)
 {
-    return decimalText(std::round(count * 100) / 100, 15);
+    return fixedText(count, 2);
 }
 
 void setCell(QTableWidget& table, int row, int column, const QString& text)

@@ -3,6 +3,7 @@
 
 #include "tour/Tour.h"
 
+#include "app/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "tour/ReplayedDraws.h"
 #include "tour/TourDialogBoxes.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <cstdio>
 
 namespace {
@@ -50,7 +52,20 @@ bool Tour::play()
         window.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
         save(window, QStringLiteral("%1-step%2").arg(variant.name).arg(step));
     }
+    playLaw(window);
     return allSaved;
+}
+
+// The law window after 10^4 cycles of the lesson (lesson 1 without one).
+void Tour::playLaw(QWidget& window)
+{
+    LawWindow law(variant, lesson.value_or(1), &window);
+    law.findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(10000);
+    law.show();
+    law.start();
+    while (law.running())
+        QApplication::processEvents();
+    save(law, QStringLiteral("%1-law").arg(variant.name));
 }
 
 void Tour::save(QWidget& widget, const QString& name)

@@ -14,7 +14,8 @@ struct ProgramVariant;
 
 // One cycle of a program's demonstration played without a user: a picture of the main window at
 // start and after each of the six steps, and one of every message box, written as PNG files named
-// <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder.
+// <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder; then the law window after 10^4
+// cycles, <w|r>-law.png.
 class Tour
 {
 public:
@@ -27,6 +28,7 @@ public:
     bool play();
 
 private:
+    void playLaw(QWidget& window);
     void save(QWidget& widget, const QString& name);
 
     QDir folder;
