@@ -17,6 +17,30 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// A Windows program with a window starts with no console: what it prints for the command line
+// (--help, a refused argument, --law) goes to the console of the command prompt that started
+// it, where there is one. Output that the starting program reads through a pipe or a file
+// stays there.
+void printToTheStartingConsole()
+{
+#ifdef Q_OS_WIN
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((output == nullptr || output == INVALID_HANDLE_VALUE) &&
+        AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+}
+} // namespace
+
 void prepareApplication()
 {
     installFontSubstitutes();
@@ -41,6 +65,7 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     int exitCode = 0;
     std::optional<StartOptions> options = StartOptions{};
     if (argc > 1) {
+        printToTheStartingConsole();
         // The command line is read before the window system is reached, so that --help,
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);
