@@ -255,7 +255,9 @@ void TestTeacherControls::enterClosesTheHelpAsItWas()
                 return;
             user.stop();
             helpShown = true;
-            QWidget* focused = QApplication::focusWidget();
+            // The box's own focus: until the box is activated, the application's focus may
+            // still be the main window's button.
+            QWidget* focused = help->focusWidget();
             QTest::keyClick(focused ? focused : help, Qt::Key_Return);
         });
         user.start(10);
