@@ -131,3 +131,28 @@ windows:
 windows-test: windows
 	@tools/install-deps.sh $(WINE_PACKAGES)
 	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR)
+# make web               build both programs for the browser (WebAssembly) into the static page
+#                        folder dist/web; the first run also builds Qt for the browser (about
+#                        25 minutes on two cores), kept in ~/.cache/brindel
+# make web-serve         ... then serve it on http://127.0.0.1:8000/ to try
+# make web-test          ... then play a whole cycle of both programs in headless Chromium and
+#                        Firefox, checked against the desktop programs of the plain build
+WEB_DIR          ?= build-web
+WEB_SITE         ?= dist/web
+WEB_PORT         ?= 8000
+WEB_PACKAGES     := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
+                    qt6-translations-l10n fonts-liberation2 dpkg-dev python3 brotli bc
+BROWSER_PACKAGES := chromium firefox-esr python3-websockets xvfb xauth xdotool
+
+.PHONY: web web-serve web-test
+
+web:
+	@tools/install-deps.sh $(WEB_PACKAGES)
+	@tools/web/build.sh $(WEB_DIR) $(WEB_SITE)
+
+web-serve: web
+	@/usr/bin/python3 tools/web/serve.py $(WEB_SITE) $(WEB_PORT)
+
+web-test: web build
+	@tools/install-deps.sh $(BROWSER_PACKAGES)
+	@tools/web/test.sh $(WEB_SITE) $(WEB_DIR) $(BUILD_DIR)

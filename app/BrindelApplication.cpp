@@ -22,6 +22,11 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+#ifdef Q_OS_WASM
+#include <QLocale>
+#include <QUrlQuery>
+#include <emscripten/val.h>
+#endif
 
 namespace {
 // A Windows program with a window starts with no console: what it prints for the command line
@@ -39,10 +44,39 @@ void printToTheStartingConsole()
     }
 #endif
 }
+
+// In the browser the page's address is the command line: ?seed=7&lang=en&scale=2 reads as
+// --seed 7 --language en --scale 2, and a bare ?transcript as --transcript. Elsewhere none.
+QStringList pageArguments()
+{
+    QStringList arguments;
+#ifdef Q_OS_WASM
+    const std::string search = emscripten::val::global("location")["search"].as<std::string>();
+    const QUrlQuery query(QString::fromStdString(search).mid(1));
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        arguments << QStringLiteral("--") +
+                         (key == QLatin1String("lang") ? QStringLiteral("language") : key);
+        if (!value.isEmpty())
+            arguments << value;
+    }
+#endif
+    return arguments;
+}
+
+// Numbers follow the regional settings, as on the desktop; in the browser those are the
+// browser's language, which the toolkit does not read there.
+void followTheBrowsersRegion()
+{
+#ifdef Q_OS_WASM
+    const std::string language = emscripten::val::global("navigator")["language"].as<std::string>();
+    QLocale::setDefault(QLocale(QString::fromStdString(language)));
+#endif
+}
 } // namespace
 
 void prepareApplication()
 {
+    installBundledFonts();
     installFontSubstitutes();
     preferSansSerifSystemFonts();
     installAccessibleWidgets();
@@ -62,14 +96,15 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     QCoreApplication::setApplicationName(QStringLiteral("Brindel_") + variant.name);
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Brindel"));
+    followTheBrowsersRegion();
     int exitCode = 0;
     std::optional<StartOptions> options = StartOptions{};
-    if (argc > 1) {
+    if (const QStringList page = pageArguments(); argc > 1 || !page.isEmpty()) {
         printToTheStartingConsole();
         // The command line is read before the window system is reached, so that --help,
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);
-        options = readStartOptions(QCoreApplication::arguments(), variant, exitCode);
+        options = readStartOptions(QCoreApplication::arguments() + page, variant, exitCode);
         if (options && options->lawCycles)
             return runLawCommand(variant, *options);
     }

@@ -30,8 +30,14 @@ QString keysText()
 
 QString aboutText(std::uint64_t lesson)
 {
+#ifdef Q_OS_WASM
+    // In the browser the lesson is part of the page's address.
+    return HelpBox::tr("<p>Tato lekce má číslo <b>%1</b>: stránka <tt>%2.html?seed=%1</tt> ji "
+                       "spustí znovu se stejnými losy ve všech cyklech.</p>")
+#else
     return HelpBox::tr("<p>Tato lekce má číslo <b>%1</b>: <tt>%2 --seed %1</tt> ji spustí znovu "
                        "se stejnými losy ve všech cyklech.</p>")
+#endif
                .arg(lesson)
                .arg(QCoreApplication::applicationName()) +
            HelpBox::tr("<p>%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU "

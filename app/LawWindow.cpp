@@ -3,12 +3,15 @@
 
 #include "app/LawWindow.h"
 
+#include "app/ActivationReturn.h"
+
 #include "app/StartOptions.h"
 #include "app/demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 #include "containers/DialogBoxes.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -228,10 +231,12 @@ void LawWindow::start()
 
 void LawWindow::reject()
 {
-    if (running())
+    if (running()) {
         cancel();
-    else
+    } else {
         QDialog::reject();
+        returnActivationTo(parentWidget());
+    }
 }
 
 void LawWindow::cancel()
@@ -343,43 +348,61 @@ void LawWindow::showFigures()
 
 bool LawWindow::saveTable(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(lawCsv(*counted)) >= 0 && file.commit();
-    return reportSaved(saved, fileName, file.errorString());
+    return writeFile(fileName, lawCsv(*counted));
 }
 
 bool LawWindow::savePicture(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && grab().save(&file, "PNG") && file.commit();
-    return reportSaved(saved, fileName, file.errorString());
+    return writeFile(fileName, picturePng());
 }
 
-bool LawWindow::reportSaved(bool saved, const QString& fileName, const QString& error)
+QByteArray LawWindow::picturePng()
 {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    grab().save(&buffer, "PNG");
+    return png;
+}
+
+bool LawWindow::writeFile(const QString& fileName, const QByteArray& content)
+{
+    QSaveFile file(fileName);
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     if (!saved)
-        dialogBoxes().showMessage(tr("Soubor %1 se nepodařilo uložit: %2").arg(fileName, error));
+        dialogBoxes().showMessage(
+            tr("Soubor %1 se nepodařilo uložit: %2").arg(fileName, file.errorString()));
     return saved;
+}
+
+void LawWindow::offerFile(const QString& title, const QString& extension, const QString& filter,
+                          const QByteArray& content)
+{
+    const QString suggested = QStringLiteral("%1-law-%2.%3")
+                                  .arg(QCoreApplication::applicationName())
+                                  .arg(lesson)
+                                  .arg(extension);
+#ifdef Q_OS_WASM
+    // A page cannot write to the disk: the file is a download, placed where the browser puts them.
+    Q_UNUSED(title)
+    Q_UNUSED(filter)
+    QFileDialog::saveFileContent(content, suggested);
+#else
+    const QString fileName = QFileDialog::getSaveFileName(this, title, suggested, filter);
+    if (!fileName.isEmpty())
+        writeFile(fileName, content);
+#endif
 }
 
 void LawWindow::askWhereToSaveTable()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Uložit tabulku"),
-        QStringLiteral("%1-law-%2.csv").arg(QCoreApplication::applicationName()).arg(lesson),
-        tr("Tabulka CSV (*.csv)"));
-    if (!fileName.isEmpty())
-        saveTable(fileName);
+    offerFile(tr("Uložit tabulku"), QStringLiteral("csv"), tr("Tabulka CSV (*.csv)"),
+              lawCsv(*counted));
 }
 
 void LawWindow::askWhereToSavePicture()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Uložit obrázek"),
-        QStringLiteral("%1-law-%2.png").arg(QCoreApplication::applicationName()).arg(lesson),
-        tr("Obrázek PNG (*.png)"));
-    if (!fileName.isEmpty())
-        savePicture(fileName);
+    offerFile(tr("Uložit obrázek"), QStringLiteral("png"), tr("Obrázek PNG (*.png)"),
+              picturePng());
 }

@@ -62,7 +62,12 @@ private:
     void showFigures();
     void askWhereToSaveTable();
     void askWhereToSavePicture();
-    bool reportSaved(bool saved, const QString& fileName, const QString& error);
+    // Asks where to write the content, suggesting the program's name and the lesson; in the
+    // browser, hands it over as a download.
+    void offerFile(const QString& title, const QString& extension, const QString& filter,
+                   const QByteArray& content);
+    QByteArray picturePng();
+    bool writeFile(const QString& fileName, const QByteArray& content);
 
     const ProgramVariant& variant;
     const std::uint64_t lesson;

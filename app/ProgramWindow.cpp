@@ -21,6 +21,7 @@ constexpr QSize windowDesign{951, 580};
 ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& options)
     : variant(variant)
     , lesson(options.lesson.value_or(freshLesson()))
+    , transcribed(options.transcript)
 {
     QSettings settings;
     factor = std::clamp(options.scale.value_or(settings.value(zoomKey, 1.0).toDouble()),
@@ -36,6 +37,8 @@ ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& 
         Zoom::apply(factor);
     make();
     frmTable->show();
+    if (transcript)
+        transcript->writeWindow();
 }
 
 ProgramWindow::~ProgramWindow() = default;
@@ -48,6 +51,8 @@ void ProgramWindow::make()
     connect(frmTable.get(), &TfrmTable::fullScreenRequested, this,
             &ProgramWindow::toggleFullScreen);
     connect(frmTable.get(), &TfrmTable::languageRequested, this, &ProgramWindow::speak);
+    if (transcribed)
+        transcript = std::make_unique<Transcript>(*frmTable);
 }
 
 void ProgramWindow::zoomBy(int direction)
@@ -96,10 +101,13 @@ void ProgramWindow::remake(double scale)
     QTimer::singleShot(0, this, [this, scale] {
         const TfrmTable::Place place = frmTable->place();
         const QPoint corner = frmTable->pos() * frmTable->devicePixelRatio();
+        transcript.reset();
         frmTable.reset();
         Zoom::apply(scale);
         make();
         frmTable->restore(place);
+        if (transcript)
+            transcript->writeWindow();
         if (fullScreen) {
             frmTable->showFullScreen();
         } else {

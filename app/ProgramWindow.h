@@ -5,6 +5,7 @@
 
 #include "app/StartOptions.h"
 #include "app/TfrmTable.h"
+#include "app/Transcript.h"
 #include "app/Translations.h"
 
 #include <QObject>
@@ -41,4 +42,7 @@ private:
     double factor = 1.0;
     bool fullScreen = false;
     std::unique_ptr<TfrmTable> frmTable;
+    // Made with each window when the command line asks for it, and gone before the window.
+    const bool transcribed;
+    std::unique_ptr<Transcript> transcript;
 };

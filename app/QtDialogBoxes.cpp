@@ -3,6 +3,8 @@
 
 #include "app/QtDialogBoxes.h"
 
+#include "app/ActivationReturn.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -61,6 +63,7 @@ void QtDialogBoxes::showMessage(const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     keepLinesWhole(box);
     box.exec();
+    returnActivationTo(box.parentWidget());
 }
 
 bool QtDialogBoxes::askYesNo(const QString& text)
@@ -71,14 +74,18 @@ bool QtDialogBoxes::askYesNo(const QString& text)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     keepLinesWhole(box);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    returnActivationTo(box.parentWidget());
+    return yes;
 }
 
 QString QtDialogBoxes::askText(const QString& title, const QString& prompt,
                                const QString& initialText)
 {
     bool confirmed = false;
-    const QString typed = QInputDialog::getText(ownerWindow(), title, prompt, QLineEdit::Normal,
+    QWidget* owner = ownerWindow();
+    const QString typed = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal,
                                                 initialText, &confirmed);
+    returnActivationTo(owner);
     return confirmed ? typed : initialText;
 }

@@ -81,7 +81,11 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
         QStringLiteral("The file --law writes: a header, then per individual its rank, fitness, "
                        "observed and expected count and both as shares, comma-separated."),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, seed, scale, language, law, csv});
+    const QCommandLineOption transcript(
+        QStringLiteral("transcript"),
+        QStringLiteral("Writes the text of every box, and what the window shows after each key, "
+                       "as lines on the standard output."));
+    parser.addOptions({help, version, seed, scale, language, law, csv, transcript});
     // Qt's options take one dash ("-platform offscreen"); ours read the same with one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     acceptQtOptions(parser);
@@ -133,6 +137,7 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
             return refuse(QStringLiteral("--language takes cs or en, not \"%1\".").arg(chosen));
         options.language = chosen;
     }
+    options.transcript = parser.isSet(transcript);
     if (parser.isSet(law) != parser.isSet(csv))
         return refuse(QStringLiteral("--law N and --csv FILE go together (the law window opens "
                                      "with the L key)."));

@@ -18,6 +18,7 @@ struct StartOptions
     std::optional<std::uint64_t> lesson{}; // --seed
     std::optional<double> scale{};         // --scale
     std::optional<QString> language{};     // --language: "cs" or "en"
+    bool transcript = false;               // --transcript
     // --law N --csv FILE: N cycles counted against the exact law into FILE, with no window.
     std::optional<long long> lawCycles{};
     std::optional<QString> lawCsvFile{};

@@ -3,6 +3,7 @@
 
 #include "app/TfrmTable.h"
 
+#include "app/ActivationReturn.h"
 #include "app/DescriptionLine.h"
 #include "app/HelpBox.h"
 #include "app/LawWindow.h"
@@ -171,6 +172,7 @@ void TfrmTable::Button3Click()
     }
     ZkracenyVyber();
     steps.advance();
+    emit shownAnew();
 }
 
 void TfrmTable::stepBack()
@@ -179,6 +181,7 @@ void TfrmTable::stepBack()
         return;
     showCaption();
     keepTabOrder();
+    emit shownAnew();
 }
 
 // The button reads "Přehrát" at the start of a cycle and "Další krok" within it.
@@ -206,6 +209,7 @@ void TfrmTable::showHelp()
     HelpBox help(steps.lesson(), language, this);
     connect(&help, &HelpBox::languageChosen, this, &TfrmTable::languageRequested);
     help.exec();
+    returnActivationTo(this);
 }
 
 void TfrmTable::showLaw()

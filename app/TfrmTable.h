@@ -62,6 +62,8 @@ signals:
     void fullScreenRequested();
     // Chosen in the help box: "cs" or "en".
     void languageRequested(const QString& language);
+    // After a press of the button or a step back, once the window shows its outcome.
+    void shownAnew();
 
 private:
     void buildControls();

@@ -6,12 +6,17 @@
 #include "containers/TMyRealMat.h"
 #include "objective/TObjectiveFunction.h"
 
-#include <bit>
 #include <cstdint>
 
+// The compilers' builtin, as Emscripten's C++ library (libc++ 13) has no std::bit_cast.
+static constexpr std::uint64_t bitsOf(double value)
+{
+    return __builtin_bit_cast(std::uint64_t, value);
+}
+
 // The extremes start from these exact doubles, whatever the compiler makes of the literal.
-static_assert(std::bit_cast<std::uint64_t>(FitnessMinimumStart) == 0x7FB99999999999AAull);
-static_assert(std::bit_cast<std::uint64_t>(FitnessMaximumStart) == 0xFFB99999999999AAull);
+static_assert(bitsOf(FitnessMinimumStart) == 0x7FB99999999999AAull);
+static_assert(bitsOf(FitnessMaximumStart) == 0xFFB99999999999AAull);
 
 FitnessSummary summarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
                                 int functionNo)

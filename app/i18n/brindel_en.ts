@@ -273,6 +273,10 @@
         <source>zákon turnajové selekce: tisíce cyklů vedle přesného zákona</source>
         <translation>the law of tournament selection: thousands of cycles beside the exact law</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Tato lekce má číslo &lt;b&gt;%1&lt;/b&gt;: stránka &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; ji spustí znovu se stejnými losy ve všech cyklech.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: the page &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>LawWindow</name>

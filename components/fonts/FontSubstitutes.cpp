@@ -4,6 +4,7 @@
 #include "components/fonts/FontSubstitutes.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -47,4 +48,13 @@ void preferSansSerifSystemFonts()
             font.setFamily(QStringLiteral("Tahoma"));
         QApplication::setFont(font, widgetClass);
     }
+}
+
+void installBundledFonts()
+{
+    for (QDirIterator font(QStringLiteral(":/bundled-fonts")); font.hasNext();)
+        QFontDatabase::addApplicationFont(font.next());
+#ifdef Q_OS_WASM
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 }

@@ -11,3 +11,8 @@ void installFontSubstitutes();
 // The faces the system gives the toolkit (for message boxes and item views, say) fall back to a
 // sans-serif face where they are missing, rather than to the serif face the toolkit would take.
 void preferSansSerifSystemFonts();
+
+// Fonts compiled into the program under :/bundled-fonts, for a system that has none of the
+// faces the windows are designed for (the browser has only the toolkit's own DejaVu faces).
+// In the browser the toolkit's default font also becomes the desktop's: DejaVu Sans at 9 points.
+void installBundledFonts();

@@ -1,0 +1,237 @@
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The two browsers the page is tried in, each driven through its own remote protocol as a user
+# would drive it: Chromium through the DevTools protocol, Firefox through WebDriver BiDi. Both
+# give the same small interface: open a page, press keys, collect what the page writes to its
+# console (and any error), take screenshots.
+import asyncio
+import base64
+import json
+import os
+import signal
+import subprocess
+import time
+import urllib.request
+
+import websockets
+
+# Key names as the page's keyboard events give them, with what each protocol needs to send them.
+KEYS = {
+    "Enter": {"code": "Enter", "vk": 13, "text": "\r", "webdriver": "\ue007"},
+    "Backspace": {"code": "Backspace", "vk": 8, "text": "", "webdriver": "\ue003"},
+    "Escape": {"code": "Escape", "vk": 27, "text": "", "webdriver": "\ue00c"},
+    "F1": {"code": "F1", "vk": 112, "text": "", "webdriver": "\ue031"},
+    "l": {"code": "KeyL", "vk": 76, "text": "l", "webdriver": "l"},
+}
+VIEWPORT = {"width": 1280, "height": 900}
+
+
+class ConsoleLine:
+    def __init__(self, level, text, when):
+        self.level, self.text, self.when = level, text, when
+
+
+class Browser:
+    """What both drivers share: the console lines in arrival order, and the errors among them."""
+
+    name = ""
+
+    def __init__(self, profile):
+        self.profile = profile
+        self.process = None
+        self.socket = None
+        self.lines = []
+        self._next_id = 0
+        self._replies = {}
+        self._reader = None
+
+    @property
+    def errors(self):
+        return [line.text for line in self.lines if line.level == "error"]
+
+    def console_texts(self):
+        return [line.text for line in self.lines if line.level != "error"]
+
+    async def _send(self, method, params=None, **extra):
+        self._next_id += 1
+        reply = asyncio.get_running_loop().create_future()
+        self._replies[self._next_id] = reply
+        await self.socket.send(json.dumps({"id": self._next_id, "method": method,
+                                           "params": params or {}, **extra}))
+        message = await asyncio.wait_for(reply, 60)
+        if "error" in message:
+            raise RuntimeError(f"{self.name}: {method} failed: {message['error']} "
+                               f"{message.get('message', '')}")
+        return message.get("result", {})
+
+    async def _read(self):
+        async for raw in self.socket:
+            message = json.loads(raw)
+            if "id" in message and message["id"] in self._replies:
+                self._replies.pop(message["id"]).set_result(message)
+            else:
+                self._event(message.get("method"), message.get("params", {}))
+
+    def _event(self, method, params):
+        raise NotImplementedError
+
+    def _start_reading(self):
+        self._reader = asyncio.get_running_loop().create_task(self._read())
+
+    async def close(self):
+        if self._reader:
+            self._reader.cancel()
+        if self.socket:
+            await self.socket.close()
+        if self.process:
+            # The browser's helpers (and Firefox's X server) are in its process group.
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+
+
+def _wait_for_file(path, timeout=30):
+    deadline = time.monotonic() + timeout
+    while not (os.path.exists(path) and os.path.getsize(path) > 0):
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{path} did not appear")
+        time.sleep(0.1)
+
+
+class Chromium(Browser):
+    name = "Chromium"
+
+    async def start(self):
+        # WebGL without a GPU is drawn by SwiftShader, which Chromium allows only when asked.
+        self.process = subprocess.Popen(
+            ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
+             f"--user-data-dir={self.profile}", "--enable-unsafe-swiftshader",
+             "--no-first-run", "--no-default-browser-check",
+             f"--window-size={VIEWPORT['width']},{VIEWPORT['height']}", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        active = os.path.join(self.profile, "DevToolsActivePort")
+        _wait_for_file(active)
+        port = open(active).read().split()[0]
+        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as reply:
+            page = next(t for t in json.load(reply) if t["type"] == "page")
+        self.socket = await websockets.connect(page["webSocketDebuggerUrl"], max_size=None)
+        self._start_reading()
+        for domain in ("Runtime", "Page", "Log"):
+            await self._send(domain + ".enable")
+        await self._send("Emulation.setDeviceMetricsOverride",
+                         {**VIEWPORT, "deviceScaleFactor": 1, "mobile": False})
+        # Czech, as the desktop the page is compared with: headless, the browser's language
+        # is English whatever --lang says.
+        version = await self._send("Browser.getVersion")
+        await self._send("Emulation.setUserAgentOverride",
+                         {"userAgent": version["userAgent"], "acceptLanguage": "cs-CZ,cs"})
+
+    def _event(self, method, params):
+        now = time.monotonic()
+        if method == "Runtime.consoleAPICalled":
+            text = " ".join(str(arg.get("value", arg.get("description", "")))
+                            for arg in params.get("args", []))
+            level = "error" if params.get("type") in ("error", "assert") else params.get("type")
+            self.lines.append(ConsoleLine(level, text, now))
+        elif method == "Runtime.exceptionThrown":
+            details = params.get("exceptionDetails", {})
+            text = details.get("exception", {}).get("description") or details.get("text", "")
+            self.lines.append(ConsoleLine("error", text, now))
+        elif method == "Log.entryAdded" and params["entry"].get("level") == "error":
+            self.lines.append(ConsoleLine("error", params["entry"].get("text", ""), now))
+
+    async def open(self, url):
+        await self._send("Page.navigate", {"url": url})
+
+    async def set_pixel_ratio(self, ratio):
+        """As on a high-density screen, or at the browser's zoom."""
+        await self._send("Emulation.setDeviceMetricsOverride",
+                         {**VIEWPORT, "deviceScaleFactor": ratio, "mobile": False})
+
+    async def press(self, key):
+        spec = KEYS[key]
+        common = {"key": key, "code": spec["code"], "windowsVirtualKeyCode": spec["vk"],
+                  "nativeVirtualKeyCode": spec["vk"]}
+        down = {**common, "type": "keyDown" if spec["text"] else "rawKeyDown"}
+        if spec["text"]:
+            down["text"] = spec["text"]
+        await self._send("Input.dispatchKeyEvent", down)
+        await self._send("Input.dispatchKeyEvent", {**common, "type": "keyUp"})
+
+    async def screenshot(self, path):
+        shot = await self._send("Page.captureScreenshot", {"format": "png"})
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(shot["data"]))
+
+
+class Firefox(Browser):
+    name = "Firefox"
+
+    async def start(self):
+        port = _free_port()
+        os.makedirs(self.profile, exist_ok=True)
+        # Headless Firefox has no WebGL without a GPU: it runs on a virtual X display instead,
+        # where Mesa's software renderer draws WebGL. Its language is Czech, as the desktop's.
+        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+            prefs.write('user_pref("webgl.force-enabled", true);\n'
+                        'user_pref("webgl.disable-fail-if-major-performance-caveat", true);\n'
+                        'user_pref("intl.accept_languages", "cs-CZ, cs");\n')
+        self.process = subprocess.Popen(
+            ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+             "firefox-esr", "--no-remote", "--profile", self.profile,
+             "--remote-debugging-port", str(port), "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                self.socket = await websockets.connect(f"ws://127.0.0.1:{port}/session",
+                                                       max_size=None)
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                await asyncio.sleep(0.2)
+        self._start_reading()
+        await self._send("session.new", {"capabilities": {}})
+        await self._send("session.subscribe", {"events": ["log.entryAdded"]})
+        tree = await self._send("browsingContext.getTree", {})
+        self.context = tree["contexts"][0]["context"]
+        await self._send("browsingContext.setViewport",
+                         {"context": self.context, "viewport": VIEWPORT})
+
+    def _event(self, method, params):
+        if method != "log.entryAdded":
+            return
+        level = params.get("level")
+        text = params.get("text") or ""
+        if params.get("type") == "console" and params.get("method") == "log":
+            level = "log"
+        self.lines.append(ConsoleLine("error" if level == "error" else level, text,
+                                      time.monotonic()))
+
+    async def open(self, url):
+        await self._send("browsingContext.navigate",
+                         {"context": self.context, "url": url, "wait": "none"})
+
+    async def press(self, key):
+        value = KEYS[key]["webdriver"]
+        await self._send("input.performActions", {
+            "context": self.context,
+            "actions": [{"type": "key", "id": "keyboard",
+                         "actions": [{"type": "keyDown", "value": value},
+                                     {"type": "keyUp", "value": value}]}]})
+
+    async def screenshot(self, path):
+        shot = await self._send("browsingContext.captureScreenshot", {"context": self.context})
+        with open(path, "wb") as file:
+            file.write(base64.b64decode(shot["data"]))
+
+
+def _free_port():
+    import socket
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]

@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""make web-test: the page folder served on 127.0.0.1, and a whole cycle of each program played
+with the keyboard in headless Chromium and Firefox. After every key the page's transcript (the
+lines the program writes with --transcript) must equal what the desktop program of the plain
+build writes for the same keys and lesson, and the console must hold no error. Then a step back,
+and the law window run once. Screenshots of every step go to OUT; the report ends with sizes and
+times.
+
+    web_test.py SITE-DIR FLOOR-DIR BUILD-DIR OUT-DIR
+
+FLOOR-DIR holds the smallest widget program built for the browser as the programs are
+(floor_window), whose first window the programs' first window is measured against.
+"""
+
+import asyncio
+import difflib
+import re
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "screenreader"))
+
+from browsers import Chromium, Firefox  # noqa: E402
+from desktop_session import PrivateDesktop  # noqa: E402
+from waiting import CheckFailed  # noqa: E402
+
+LESSON = 7
+PROGRAMS = ("Brindel_w", "Brindel_r")
+# After a key, the program is done with it once no new line has come for this long.
+SETTLE = 0.4
+STEP_TIMEOUT = 20.0
+# Downloading and compiling the program takes longest on a first start in a fresh profile.
+START_TIMEOUT = 90.0
+
+
+def transcript_only(lines):
+    return [line for line in lines if not line.startswith(("Warning", "QStandardPaths"))]
+
+
+async def play_cycle(press, lines, shot):
+    """Presses Enter until the second cycle's first step shows, then Backspace once. Returns the
+    transcript blocks, one per key, each the lines that key brought, and the seconds from each
+    key to its first line."""
+    blocks, delays = [], []
+
+    async def give(key):
+        before = len(lines())
+        sent = time.monotonic()
+        await press(key)
+        first = await wait_for_lines(lines, before, f"an answer to {key} (key {len(blocks) + 1})")
+        delays.append(first - sent)
+        await settle(lines)
+        blocks.append(lines()[before:])
+        await shot(len(blocks))
+
+    while not blocks or "cycle 2, step 1" not in blocks[-1]:
+        if len(blocks) > 30:
+            raise CheckFailed("30 presses of Enter did not reach the second cycle")
+        await give("Enter")
+    await give("Backspace")
+    return blocks, delays
+
+
+async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while len(lines()) <= count:
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"waited {timeout:.0f} s for {what}")
+        await asyncio.sleep(0.005)
+    return time.monotonic()
+
+
+async def settle(lines):
+    count = len(lines())
+    while True:
+        await asyncio.sleep(SETTLE)
+        if len(lines()) == count:
+            return
+        count = len(lines())
+
+
+class DesktopProgram:
+    """The desktop program of the plain build on a private desktop, keys given with xdotool."""
+
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.output = []
+        self.process = desktop.start(program, [program, "--seed", str(LESSON), "--transcript",
+                                               "--language", "cs"], pipes=True)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.output.append(line.rstrip("\n"))
+
+    def lines(self):
+        return transcript_only(self.output)
+
+    async def press(self, key):
+        self.desktop.run("xdotool", "key", {"Enter": "Return", "Backspace": "BackSpace"}.get(key, key))
+
+
+async def desktop_reference(build, program, work):
+    with PrivateDesktop(os.path.join(work, "desktop-" + program)) as desktop:
+        desktop.env["PATH"] = os.path.join(os.path.abspath(build), "app") + ":" + desktop.env["PATH"]
+        running = DesktopProgram(desktop, program)
+        await wait_for_lines(running.lines, 0, f"{program} to start")
+        await settle(running.lines)
+        start = running.lines()
+        blocks, _ = await play_cycle(running.press, running.lines, _no_shot)
+        return start, blocks
+
+
+async def _no_shot(number):
+    pass
+
+
+async def page_cycle(browser, base, program, out):
+    url = f"{base}/{program}.html?seed={LESSON}&transcript"
+    logged = lambda: transcript_only([line.text for line in browser.lines if line.level == "log"])
+    opened = time.monotonic()
+    await browser.open(url)
+    shown = await wait_for_lines(logged, 0, f"{program} to start in {browser.name}",
+                                 START_TIMEOUT)
+    await settle(logged)
+    start = logged()
+    folder = os.path.join(out, f"{browser.name.lower()}-{program}")
+    os.makedirs(folder, exist_ok=True)
+    await browser.screenshot(os.path.join(folder, "00-start.png"))
+
+    async def shot(number):
+        await browser.screenshot(os.path.join(folder, f"{number:02d}.png"))
+
+    blocks, delays = await play_cycle(browser.press, logged, shot)
+    # The law window, once: L opens it, Enter runs its count, Escape closes it after.
+    await browser.press("l")
+    await asyncio.sleep(1.0)
+    await browser.press("Enter")
+    await asyncio.sleep(3.0)
+    await browser.screenshot(os.path.join(folder, "law.png"))
+    await browser.press("Escape")
+    await asyncio.sleep(0.5)
+    await browser.screenshot(os.path.join(folder, "after-law.png"))
+    return start, blocks, shown - opened, delays
+
+
+LAW_CYCLES = 1000000
+
+
+def desktop_law(build, program, work):
+    """The desktop program's count of the law, and its seconds."""
+    started = time.monotonic()
+    done = subprocess.run([os.path.join(build, "app", program), "--law", str(LAW_CYCLES),
+                           "--seed", str(LESSON), "--csv", os.path.join(work, program + ".csv")],
+                          capture_output=True, text=True, check=True)
+    return done.stdout.strip(), time.monotonic() - started
+
+
+async def page_law(browser, base, program):
+    """The page's count of the law, and the seconds from opening the page to its line."""
+    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    before = len(logged())
+    opened = time.monotonic()
+    await browser.open(f"{base}/{program}.html?law={LAW_CYCLES}&seed={LESSON}&csv=law.csv")
+    done = await wait_for_lines(logged, before, f"the law counted in {browser.name}",
+                                START_TIMEOUT)
+    return logged()[before], done - opened
+
+
+async def page_variants(browser, base, out):
+    """The page's address in English at the program's own zoom, and a high-density screen:
+    each must start, in its language, with no error. Screenshots to look at."""
+    failures = []
+    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    for name, query, ratio, button in (("english-scale2", "seed=7&lang=en&scale=2", 1, "Play"),
+                                       ("high-density", "seed=7&lang=cs", 2, "Přehrát")):
+        browser.lines.clear()
+        await browser.set_pixel_ratio(ratio)
+        await browser.open(f"{base}/Brindel_w.html?{query}&transcript")
+        await wait_for_lines(logged, 0, f"Brindel_w?{query} to start", START_TIMEOUT)
+        await settle(logged)
+        await browser.screenshot(os.path.join(out, f"{browser.name.lower()}-{name}.png"))
+        if f"button: {button}" not in logged():
+            failures.append(f"{browser.name}, ?{query}: the button does not read {button}: "
+                            f"{logged()}")
+        if browser.errors:
+            failures.append(f"{browser.name}, ?{query}: the console holds errors: "
+                            f"{browser.errors}")
+    await browser.set_pixel_ratio(1)
+    browser.lines.clear()
+    return failures
+
+
+def _without_file(law_line):
+    return re.sub(r"written to [^;]*;", "written;", law_line)
+
+
+async def first_window(browser, base, page, first_line):
+    """Seconds from opening `page` to the line the program writes once its window shows."""
+    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    browser.lines.clear()
+    opened = time.monotonic()
+    await browser.open(f"{base}/{page}")
+    deadline = time.monotonic() + START_TIMEOUT
+    while first_line not in logged():
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"waited {START_TIMEOUT:.0f} s for {page} to show its window")
+        await asyncio.sleep(0.005)
+    return time.monotonic() - opened
+
+
+def compare(what, desktop, page):
+    """The first key whose answer differs, with both answers, line by line."""
+    for number, (expected, got) in enumerate(zip(desktop, page)):
+        if expected != got:
+            diff = difflib.unified_diff(expected, got, "desktop", "page", lineterm="")
+            return [f"{what}, answer {number}:\n  " + "\n  ".join(diff)]
+    if len(desktop) != len(page):
+        return [f"{what}: the desktop answered {len(desktop)} keys, the page {len(page)}"]
+    return []
+
+
+def write_transcript(path, start, blocks):
+    with open(path, "w") as file:
+        for block in [start] + blocks:
+            file.write("\n".join(block) + "\n\n")
+
+
+def download_size(site, program, packing):
+    return sum(os.path.getsize(os.path.join(site, f"{program}.{kind}.{packing}"))
+               for kind in ("js", "wasm"))
+
+
+def serve(folder):
+    port = _free_port()
+    server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "..", "..", "tools", "web",
+                                                                "serve.py"), folder, str(port)],
+                              stdout=subprocess.DEVNULL)
+    return server, f"http://127.0.0.1:{port}"
+
+
+async def main(site, floor, build, out):
+    os.makedirs(out, exist_ok=True)
+    failures, report = [], []
+    with tempfile.TemporaryDirectory(prefix="brindel-web-") as work:
+        # First the desktop: closing its private desktop ends every process this one started.
+        references = {}
+        for program in PROGRAMS:
+            references[program] = await desktop_reference(build, program, work)
+            write_transcript(os.path.join(out, f"desktop-{program}.txt"), *references[program])
+            print(f"desktop {program}: {len(references[program][1])} keys played", flush=True)
+        laws = {program: desktop_law(build, program, work) for program in PROGRAMS}
+        server, base = serve(site)
+        floor_server, floor_base = serve(floor)
+        try:
+            for kind in (Chromium, Firefox):
+                browser = kind(os.path.join(work, kind.name.lower()))
+                await browser.start()
+                try:
+                    for program in PROGRAMS:
+                        start, blocks, first_frame, delays = await page_cycle(browser, base,
+                                                                              program, out)
+                        expected_start, expected_blocks = references[program]
+                        where = f"{browser.name}, {program}"
+                        write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"),
+                                         start, blocks)
+                        failures += compare(where, [expected_start] + expected_blocks,
+                                            [start] + blocks)
+                        errors = browser.errors
+                        if errors:
+                            failures.append(f"{where}: the console holds errors: {errors}")
+                        browser.lines.clear()
+                        report.append(f"{where}: {len(blocks)} keys as on the desktop; first "
+                                      f"window {first_frame:.2f} s; key to answer at most "
+                                      f"{max(delays) * 1000:.0f} ms, half of them within "
+                                      f"{sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
+                        print(report[-1], flush=True)
+                        line, seconds = await page_law(browser, base, program)
+                        expected, desktop_seconds = laws[program]
+                        if _without_file(line) != _without_file(expected):
+                            failures.append(f"{where}: the law counted in the page reads\n  "
+                                            f"{line}\nand on the desktop\n  {expected}")
+                        report.append(f"{where}: {LAW_CYCLES} cycles of the law in "
+                                      f"{seconds:.2f} s from opening the page, the desktop "
+                                      f"{desktop_seconds:.2f} s from starting the program")
+                        print(report[-1], flush=True)
+                        if browser.errors:
+                            failures.append(f"{where}: the console holds errors after the law: "
+                                            f"{browser.errors}")
+                        browser.lines.clear()
+                    if isinstance(browser, Chromium):
+                        failures += await page_variants(browser, base, out)
+                    # Each page once more, now that the browser has compiled it before, as a
+                    # student's second visit: the smallest widget program, then the programs.
+                    floor_seconds = await first_window(browser, floor_base, "floor_window.html",
+                                                       "shown")
+                    for program in PROGRAMS:
+                        seconds = await first_window(browser, base,
+                                                     f"{program}.html?seed=7&transcript",
+                                                     "cycle 1, step 0")
+                        report.append(f"{browser.name}, {program}: first window {seconds:.2f} s,"
+                                      f" the smallest widget program's {floor_seconds:.2f} s "
+                                      f"({seconds / floor_seconds:.2f}x)")
+                        print(report[-1], flush=True)
+                finally:
+                    await browser.close()
+        finally:
+            server.terminate()
+            floor_server.terminate()
+    for program in PROGRAMS:
+        report.append(f"{program}: {download_size(site, program, 'br') / 1e6:.2f} MB to "
+                      f"download with Brotli, {download_size(site, program, 'gz') / 1e6:.2f} MB "
+                      f"with gzip, {os.path.getsize(os.path.join(site, program + '.wasm')) / 1e6:.1f}"
+                      f" MB of WebAssembly")
+    print("\n".join(["", "Report:"] + report))
+    if failures:
+        print("\nFAILED:\n" + "\n\n".join(failures))
+        return 1
+    print(f"\nPassed; screenshots in {out}")
+    return 0
+
+
+def _free_port():
+    import socket
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+if __name__ == "__main__":
+    sys.exit(asyncio.run(main(*sys.argv[1:5])))

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds a static Qt from Debian's qtbase source into PREFIX, once: a finished build is kept
+# between runs and reused. The cross builds (Windows, the browser) differ only in the
+# configure arguments they pass after PREFIX and a line on how long it takes.
+#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" CONFIGURE-ARGS \
+#       [-- CMAKE-ARGS]
+set -euo pipefail
+
+prefix=$1
+what=$2
+shift 2
+here=$(dirname "$(readlink -f "$0")")
+[[ -f "$prefix/.complete" ]] && exit 0
+
+work=$prefix.work
+echo "Building Qt $what into $prefix (once)"
+"$here/fetch-source.sh" "$work"
+rm -rf "$prefix" "$work/build" && mkdir -p "$work/build"
+cd "$work/build"
+
+# The host's own Qt (Debian's) provides moc, rcc and the other tools the build runs.
+[[ " $* " == *" -- "* ]] || set -- "$@" --
+"$work/qtbase/configure" -prefix "$prefix" -release -static \
+    -qt-host-path /usr -nomake examples -nomake tests "$@" \
+    -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
+
+cmake --build . --parallel
+cmake --install .
+cp "$work/qtbase/DEBIAN_VERSION" "$prefix/"
+cp "$work/qtbase/debian/copyright" "$prefix/DEBIAN_COPYRIGHT"
+touch "$prefix/.complete"
+rm -rf "$work"

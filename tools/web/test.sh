@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brindel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# make web-test: the page tried in headless Chromium and Firefox against the desktop programs
+# of the plain build, and the programs' first window against the smallest widget program built
+# the same way; screenshots and transcripts in BUILD-DIR/web-test.
+#   test.sh SITE-DIR WEB-BUILD-DIR BUILD-DIR
+set -euo pipefail
+
+site=$1 web_build=$2 build=$3
+here=$(dirname "$(readlink -f "$0")")
+source "$here/emscripten-env.sh"
+cmake --build "$web_build" --target floor_window
+exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$web_build/web" "$build" \
+    "$build/web-test"
