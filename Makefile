@@ -25,7 +25,7 @@ TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool 
                   $(SCREENREADER_PACKAGES) $(DEB_PACKAGES)
 SANITIZE_DIR   ?= build-sanitize
 TEST_JOBS      ?= $(shell nproc)
-SOURCE_DIRS    := app chart components containers objective tests bench tour
+SOURCE_DIRS    := app chart components containers objective tests bench tour web
 
 .PHONY: all deps configure build display run test fuzz format install tour bench deb deb-fresh
 

@@ -403,6 +403,5 @@ void LawWindow::askWhereToSaveTable()
 
 void LawWindow::askWhereToSavePicture()
 {
-    offerFile(tr("Uložit obrázek"), QStringLiteral("png"), tr("Obrázek PNG (*.png)"),
-              picturePng());
+    offerFile(tr("Uložit obrázek"), QStringLiteral("png"), tr("Obrázek PNG (*.png)"), picturePng());
 }

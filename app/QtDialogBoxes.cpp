@@ -84,8 +84,8 @@ QString QtDialogBoxes::askText(const QString& title, const QString& prompt,
 {
     bool confirmed = false;
     QWidget* owner = ownerWindow();
-    const QString typed = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal,
-                                                initialText, &confirmed);
+    const QString typed =
+        QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, initialText, &confirmed);
     returnActivationTo(owner);
     return confirmed ? typed : initialText;
 }

@@ -24,8 +24,7 @@ QString oneLine(QString text)
     return text.replace(lineBreak, QStringLiteral("\\n"));
 }
 
-template <typename Control>
-const Control* part(const QObject& window, const char* name)
+template <typename Control> const Control* part(const QObject& window, const char* name)
 {
     return window.findChild<const Control*>(QString::fromLatin1(name));
 }
@@ -83,10 +82,10 @@ QStringList Transcript::linesOf(const TfrmTable& window)
         return part<TPanel>(window, panel)->isVisibleTo(&window);
     };
     const TfrmTable::Place place = window.place();
-    QStringList lines{
-        QStringLiteral("cycle %1, step %2").arg(place.cycle).arg(place.lastStep),
-        QStringLiteral("description: ") + oneLine(part<QLabel>(window, "lblPopis")->text()),
-        QStringLiteral("button: ") + part<QPushButton>(window, "Button3")->text()};
+    QStringList lines{QStringLiteral("cycle %1, step %2").arg(place.cycle).arg(place.lastStep),
+                      QStringLiteral("description: ") +
+                          oneLine(part<QLabel>(window, "lblPopis")->text()),
+                      QStringLiteral("button: ") + part<QPushButton>(window, "Button3")->text()};
     if (visible("pnlTabulkaNTabEd")) {
         addTable(lines, QStringLiteral("table 1"), part<TNTabEd>(window, "NTabEdTabulka1"));
         if (visible("pnlTabulka2NTabEd"))
@@ -119,8 +118,7 @@ bool Transcript::askYesNo(const QString& text)
     return yes;
 }
 
-QString Transcript::askText(const QString& title, const QString& prompt,
-                            const QString& initialText)
+QString Transcript::askText(const QString& title, const QString& prompt, const QString& initialText)
 {
     const QString typed = shown.askText(title, prompt, initialText);
     write(QStringLiteral("input: %1: %2 -> %3").arg(title, oneLine(prompt), typed));
