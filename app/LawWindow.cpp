@@ -32,6 +32,9 @@ namespace {
 // A slice of cycles ends after this long, so that the window paints its progress and answers a
 // click on Cancel at least ten times a second.
 constexpr int sliceMilliseconds = 30;
+// The counts, the chart and the figures are shown anew this often while running: drawing them
+// takes far longer than the progress bar, and in a browser's page longer than a slice.
+constexpr int resultsMilliseconds = 250;
 constexpr long long cyclesBetweenClockReadings = 500;
 constexpr double significanceLevel = 0.05;
 const QColor observedColor(0, 0, 255);
@@ -226,6 +229,7 @@ void LawWindow::start()
     saveTableButton->setEnabled(false);
     cancelButton->setEnabled(true);
     cancelButton->setFocus();
+    sinceShown.start();
     sliceTimer.start();
 }
 
@@ -254,16 +258,26 @@ void LawWindow::runSlice()
     while (counted->cycles() < cyclesWanted && slice.elapsed() < sliceMilliseconds)
         counted->run(std::min(cyclesBetweenClockReadings, cyclesWanted - counted->cycles()));
     progress->setValue(int(counted->cycles()));
+    if (counted->cycles() >= cyclesWanted) {
+        stop();
+    } else if (sinceShown.elapsed() >= resultsMilliseconds) {
+        showResults();
+        sinceShown.start();
+    }
+}
+
+void LawWindow::showResults()
+{
     showCounts();
     showFit();
     showFigures();
-    if (counted->cycles() >= cyclesWanted)
-        stop();
 }
 
+// Whether counted to the end or cancelled, the window shows every cycle counted.
 void LawWindow::stop()
 {
     sliceTimer.stop();
+    showResults();
     cyclesBox->setEnabled(true);
     startButton->setEnabled(true);
     cancelButton->setEnabled(false);

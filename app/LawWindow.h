@@ -57,6 +57,7 @@ private:
     void buildControls();
     void runSlice();
     void stop();
+    void showResults();
     void showCounts();
     void showFit();
     void showFigures();
@@ -74,7 +75,8 @@ private:
     std::unique_ptr<LawExperiment> counted;
     long long cyclesWanted = 0;
     QTimer sliceTimer;
-    QElapsedTimer runClock;
+    // Since the counts were last shown while running.
+    QElapsedTimer sinceShown;
 
     QSpinBox* const cyclesBox;
     QPushButton* const startButton;

@@ -214,8 +214,10 @@ void TfrmTable::showHelp()
 
 void TfrmTable::showLaw()
 {
-    if (!lawWindow)
+    if (!lawWindow) {
         lawWindow = new LawWindow(steps.variant(), steps.lesson(), this);
+        connect(lawWindow, &LawWindow::finished, this, [this] { emit lawCounted(*lawWindow); });
+    }
     lawWindow->show();
     lawWindow->raise();
     lawWindow->activateWindow();

@@ -64,6 +64,8 @@ signals:
     void languageRequested(const QString& language);
     // After a press of the button or a step back, once the window shows its outcome.
     void shownAnew();
+    // The law window has ended a run, counted to the end or cancelled.
+    void lawCounted(const LawWindow& law);
 
 private:
     void buildControls();

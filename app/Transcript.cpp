@@ -3,6 +3,7 @@
 
 #include "app/Transcript.h"
 
+#include "app/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "chart/TfrmRChart.h"
 #include "components/chart/TRChart.h"
@@ -65,6 +66,7 @@ Transcript::Transcript(TfrmTable& window, std::FILE* output)
     , transcribed(*this)
 {
     connect(&window, &TfrmTable::shownAnew, this, &Transcript::writeWindow);
+    connect(&window, &TfrmTable::lawCounted, this, &Transcript::writeLaw);
 }
 
 Transcript::~Transcript() = default;
@@ -103,6 +105,17 @@ void Transcript::writeWindow()
 {
     for (const QString& line : linesOf(window))
         write(line);
+}
+
+void Transcript::writeLaw(const LawWindow& law)
+{
+    QStringList copies;
+    for (const long long count : law.experiment().observedCopies())
+        copies << QString::number(count);
+    write(QStringLiteral("law: %1 cycles, copies by rank %2")
+              .arg(law.experiment().cycles())
+              .arg(copies.join(QLatin1Char(' '))));
+    write(QStringLiteral("law: ") + part<QLabel>(law, "fit")->text());
 }
 
 void Transcript::showMessage(const QString& text)

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+class LawWindow;
 class TfrmTable;
 
 // --transcript: the text of every box as it opens, and what the main window shows after each
@@ -28,6 +29,9 @@ public:
 
     // Writes what the window shows now.
     void writeWindow();
+    // Writes what a run of the law window counted: the cycles, each rank's copies in the
+    // mating pool, and the line on how well they agree with the law.
+    void writeLaw(const LawWindow& law);
 
     // What the window shows now, a line for each text, table row and chart.
     static QStringList linesOf(const TfrmTable& window);

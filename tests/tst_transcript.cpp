@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/LawWindow.h"
 #include "app/Transcript.h"
 #include "tests/AppSnapshot.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -73,6 +76,7 @@ class TestTranscript : public QObject
 
 private slots:
     void followsTheWindowAndItsBoxes();
+    void tellsWhatTheLawWindowCounted();
 };
 
 // Two cycles and a step back: after each key the transcript holds the boxes that key opened, in
@@ -114,6 +118,38 @@ void TestTranscript::followsTheWindowAndItsBoxes()
         window.Button3Click();
     QVERIFY(boxes.shown.size() > boxesBefore);
     QCOMPARE(linesWritten(file).size(), written);
+    std::fclose(output);
+}
+
+// A run of the law window ends with its counts and the line on their fit, as the window shows
+// them.
+void TestTranscript::tellsWhatTheLawWindowCounted()
+{
+    TfrmTable window(testedProgram(), {}, nullptr, 7);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("transcript.txt"));
+    std::FILE* output = std::fopen(QFile::encodeName(file).constData(), "w");
+    QVERIFY(output);
+    Transcript transcript(window, output);
+    window.showLaw();
+    auto* law = window.findChild<LawWindow*>();
+    QVERIFY(law);
+    law->findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(200);
+    QSignalSpy finished(law, &LawWindow::finished);
+    law->start();
+    QVERIFY(finished.wait());
+
+    QStringList copies;
+    long long pool = 0;
+    for (const long long count : law->experiment().observedCopies()) {
+        copies << QString::number(count);
+        pool += count;
+    }
+    QCOMPARE(pool, 200 * law->experiment().poolSize());
+    QCOMPARE(linesWritten(file),
+             QStringList({QStringLiteral("law: 200 cycles, copies by rank ") + copies.join(' '),
+                          QStringLiteral("law: ") +
+                              law->findChild<QLabel*>(QStringLiteral("fit"))->text()}));
     std::fclose(output);
 }
 

@@ -23,6 +23,8 @@ KEYS = {
     "Escape": {"code": "Escape", "vk": 27, "text": "", "webdriver": "\ue00c"},
     "F1": {"code": "F1", "vk": 112, "text": "", "webdriver": "\ue031"},
     "l": {"code": "KeyL", "vk": 76, "text": "l", "webdriver": "l"},
+    "0": {"code": "Digit0", "vk": 48, "text": "0", "webdriver": "0"},
+    "End": {"code": "End", "vk": 35, "text": "", "webdriver": "\ue010"},
 }
 VIEWPORT = {"width": 1280, "height": 900}
 
@@ -146,6 +148,11 @@ class Chromium(Browser):
     async def open(self, url):
         await self._send("Page.navigate", {"url": url})
 
+    async def evaluate(self, expression):
+        reply = await self._send("Runtime.evaluate", {"expression": expression,
+                                                      "returnByValue": True})
+        return reply["result"].get("value")
+
     async def set_pixel_ratio(self, ratio):
         """As on a high-density screen, or at the browser's zoom."""
         await self._send("Emulation.setDeviceMetricsOverride",
@@ -215,6 +222,12 @@ class Firefox(Browser):
     async def open(self, url):
         await self._send("browsingContext.navigate",
                          {"context": self.context, "url": url, "wait": "none"})
+
+    async def evaluate(self, expression):
+        reply = await self._send("script.evaluate", {"expression": expression,
+                                                     "target": {"context": self.context},
+                                                     "awaitPromise": False})
+        return reply["result"].get("value")
 
     async def press(self, key):
         value = KEYS[key]["webdriver"]

@@ -46,9 +46,9 @@ def transcript_only(lines):
 
 
 async def play_cycle(press, lines, shot):
-    """Presses Enter until the second cycle's first step shows, then Backspace once. Returns the
-    transcript blocks, one per key, each the lines that key brought, and the seconds from each
-    key to its first line."""
+    """Presses Enter until the second cycle's first step shows, then Backspace once; of step 4's
+    boxes every second one is closed with Escape instead. Returns the transcript blocks, one per
+    key, each the lines that key brought, and the seconds from each key to its first line."""
     blocks, delays = [], []
 
     async def give(key):
@@ -61,12 +61,65 @@ async def play_cycle(press, lines, shot):
         blocks.append(lines()[before:])
         await shot(len(blocks))
 
+    boxes = 0
     while not blocks or "cycle 2, step 1" not in blocks[-1]:
         if len(blocks) > 30:
             raise CheckFailed("30 presses of Enter did not reach the second cycle")
-        await give("Enter")
+        box_open = bool(blocks) and blocks[-1][-1].startswith("box: ")
+        boxes += box_open
+        await give("Escape" if box_open and boxes % 2 == 0 else "Enter")
     await give("Backspace")
     return blocks, delays
+
+
+# Enter given to the page's canvas from the page itself, timed with the page's own clock: the
+# time the program takes to answer it (a step; with a box, until the box is up).
+TIMED_ENTER = """(() => {
+    const canvas = document.querySelector("#qtcanvas");
+    const started = performance.now();
+    for (const type of ["keydown", "keyup"])
+        canvas.dispatchEvent(new KeyboardEvent(type, {key: "Enter", code: "Enter", bubbles: true,
+                                                      cancelable: true}));
+    return performance.now() - started;
+})()"""
+
+
+async def step_times(browser, base, program):
+    """The page's own time for each key of a cycle, read with its clock."""
+    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    browser.lines.clear()
+    await browser.open(f"{base}/{program}.html?seed={LESSON}&transcript")
+    await wait_for_lines(logged, 0, f"{program} to start", START_TIMEOUT)
+    await settle(logged)
+    times = []
+    while "cycle 2, step 1" not in logged():
+        before = len(logged())
+        times.append(await browser.evaluate(TIMED_ENTER))
+        await wait_for_lines(logged, before, "an answer to a timed Enter")
+        await settle(logged)
+        if len(times) > 30:
+            raise CheckFailed("30 timed presses of Enter did not reach the second cycle")
+    return times
+
+
+async def play_law(press, lines, shot=None):
+    """Opens the law window with L, makes its 10 000 cycles 10^6 (End, 0, 0), runs them with
+    Enter and closes the window with Escape once the transcript tells the counts. Returns those
+    lines and the seconds from Enter to them."""
+    await press("l")
+    await asyncio.sleep(1.0)
+    for key in ("End", "0", "0"):
+        await press(key)
+    await asyncio.sleep(0.3)
+    before = len(lines())
+    started = time.monotonic()
+    await press("Enter")
+    counted = await wait_for_lines(lines, before, "the law window's count", START_TIMEOUT)
+    await settle(lines)
+    if shot:
+        await shot()
+    await press("Escape")
+    return lines()[before:], counted - started
 
 
 async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
@@ -116,7 +169,8 @@ async def desktop_reference(build, program, work):
         await settle(running.lines)
         start = running.lines()
         blocks, _ = await play_cycle(running.press, running.lines, _no_shot)
-        return start, blocks
+        law = await play_law(running.press, running.lines)
+        return start, blocks, law
 
 
 async def _no_shot(number):
@@ -140,16 +194,17 @@ async def page_cycle(browser, base, program, out):
         await browser.screenshot(os.path.join(folder, f"{number:02d}.png"))
 
     blocks, delays = await play_cycle(browser.press, logged, shot)
-    # The law window, once: L opens it, Enter runs its count, Escape closes it after.
-    await browser.press("l")
-    await asyncio.sleep(1.0)
-    await browser.press("Enter")
-    await asyncio.sleep(3.0)
-    await browser.screenshot(os.path.join(folder, "law.png"))
-    await browser.press("Escape")
+    law = await play_law(browser.press, logged,
+                         lambda: browser.screenshot(os.path.join(folder, "law.png")))
     await asyncio.sleep(0.5)
     await browser.screenshot(os.path.join(folder, "after-law.png"))
-    return start, blocks, shown - opened, delays
+    # The help box, F1, closed with Escape.
+    await browser.press("F1")
+    await asyncio.sleep(1.0)
+    await browser.screenshot(os.path.join(folder, "help.png"))
+    await browser.press("Escape")
+    await asyncio.sleep(0.5)
+    return start, blocks, shown - opened, delays, law
 
 
 LAW_CYCLES = 1000000
@@ -255,7 +310,8 @@ async def main(site, floor, build, out):
         references = {}
         for program in PROGRAMS:
             references[program] = await desktop_reference(build, program, work)
-            write_transcript(os.path.join(out, f"desktop-{program}.txt"), *references[program])
+            write_transcript(os.path.join(out, f"desktop-{program}.txt"),
+                             *references[program][:2])
             print(f"desktop {program}: {len(references[program][1])} keys played", flush=True)
         laws = {program: desktop_law(build, program, work) for program in PROGRAMS}
         server, base = serve(site)
@@ -266,14 +322,19 @@ async def main(site, floor, build, out):
                 await browser.start()
                 try:
                     for program in PROGRAMS:
-                        start, blocks, first_frame, delays = await page_cycle(browser, base,
-                                                                              program, out)
-                        expected_start, expected_blocks = references[program]
+                        start, blocks, first_frame, delays, law = await page_cycle(
+                            browser, base, program, out)
+                        expected_start, expected_blocks, expected_law = references[program]
                         where = f"{browser.name}, {program}"
                         write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"),
                                          start, blocks)
                         failures += compare(where, [expected_start] + expected_blocks,
                                             [start] + blocks)
+                        failures += compare(where + ", the law window", [expected_law[0]],
+                                            [law[0]])
+                        report.append(f"{where}: the law window's 10^6 cycles in {law[1]:.2f} s,"
+                                      f" on the desktop {expected_law[1]:.2f} s "
+                                      f"({law[1] / expected_law[1]:.2f}x)")
                         errors = browser.errors
                         if errors:
                             failures.append(f"{where}: the console holds errors: {errors}")
@@ -283,6 +344,14 @@ async def main(site, floor, build, out):
                                       f"{max(delays) * 1000:.0f} ms, half of them within "
                                       f"{sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
                         print(report[-1], flush=True)
+                        times = await step_times(browser, base, program)
+                        report.append(f"{where}: each key in the page's own time at most "
+                                      f"{max(times):.1f} ms (the {len(times)} keys of a cycle: "
+                                      f"{' '.join(f'{t:.1f}' for t in times)})")
+                        print(report[-1], flush=True)
+                        if browser.errors:
+                            failures.append(f"{where}: the console holds errors after the "
+                                            f"timed keys: {browser.errors}")
                         line, seconds = await page_law(browser, base, program)
                         expected, desktop_seconds = laws[program]
                         if _without_file(line) != _without_file(expected):
