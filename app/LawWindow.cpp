@@ -32,6 +32,10 @@ namespace {
 // A slice of cycles ends after this long, so that the window paints its progress and answers a
 // click on Cancel at least ten times a second.
 constexpr int sliceMilliseconds = 30;
+// Where showing a slice's progress takes long (a browser's page drawn without a GPU), a slice
+// counts for twice as long as the window took to show the last one, so that counting keeps two
+// thirds of the time; never longer than this, so that Cancel is still obeyed soon.
+constexpr int longestSliceMilliseconds = 90;
 // The counts, the chart and the figures are shown anew this often while running: drawing them
 // takes far longer than the progress bar, and in a browser's page longer than a slice.
 constexpr int resultsMilliseconds = 250;
@@ -230,6 +234,7 @@ void LawWindow::start()
     cancelButton->setEnabled(true);
     cancelButton->setFocus();
     sinceShown.start();
+    sinceSlice.invalidate();
     sliceTimer.start();
 }
 
@@ -253,10 +258,14 @@ void LawWindow::cancel()
 
 void LawWindow::runSlice()
 {
+    const qint64 showing = sinceSlice.isValid() ? sinceSlice.elapsed() : 0;
+    const qint64 length = std::clamp<qint64>(2 * showing, sliceMilliseconds,
+                                             longestSliceMilliseconds);
     QElapsedTimer slice;
     slice.start();
-    while (counted->cycles() < cyclesWanted && slice.elapsed() < sliceMilliseconds)
+    while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
         counted->run(std::min(cyclesBetweenClockReadings, cyclesWanted - counted->cycles()));
+    sinceSlice.start();
     progress->setValue(int(counted->cycles()));
     if (counted->cycles() >= cyclesWanted) {
         stop();

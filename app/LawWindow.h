@@ -75,8 +75,9 @@ private:
     std::unique_ptr<LawExperiment> counted;
     long long cyclesWanted = 0;
     QTimer sliceTimer;
-    // Since the counts were last shown while running.
+    // Since the counts were last shown while running, and since the last slice ended.
     QElapsedTimer sinceShown;
+    QElapsedTimer sinceSlice;
 
     QSpinBox* const cyclesBox;
     QPushButton* const startButton;
