@@ -259,8 +259,8 @@ void LawWindow::cancel()
 void LawWindow::runSlice()
 {
     const qint64 showing = sinceSlice.isValid() ? sinceSlice.elapsed() : 0;
-    const qint64 length = std::clamp<qint64>(2 * showing, sliceMilliseconds,
-                                             longestSliceMilliseconds);
+    const qint64 length =
+        std::clamp<qint64>(2 * showing, sliceMilliseconds, longestSliceMilliseconds);
     QElapsedTimer slice;
     slice.start();
     while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
