@@ -123,13 +123,37 @@ QStringList expectedLines(const TfrmTable& window)
     return lines;
 }
 
-QStringList linesWritten(const QString& fileName)
+// A scratch file a transcript writes to, read back line by line while it is written.
+class TranscriptFile
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+public:
+    TranscriptFile()
+        : output(std::fopen(QFile::encodeName(path()).constData(), "w"))
+    {
+    }
+    ~TranscriptFile()
+    {
+        if (output)
+            std::fclose(output);
+    }
+    TranscriptFile(const TranscriptFile&) = delete;
+    TranscriptFile& operator=(const TranscriptFile&) = delete;
+
+    std::FILE* stream() const { return output; }
+    QStringList lines() const
+    {
+        QFile file(path());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString path() const { return folder.filePath(QStringLiteral("transcript.txt")); }
+
+    QTemporaryDir folder;
+    std::FILE* const output;
+};
 
 } // namespace
 
@@ -429,12 +453,10 @@ void TestAppCycle::transcriptFollowsTheWindowAndItsBoxes()
     ScopedDialogBoxes answered(boxes);
     TfrmTable window(testedProgram(), {}, nullptr, 7);
     window.show();
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("transcript.txt"));
-    std::FILE* output = std::fopen(QFile::encodeName(file).constData(), "w");
-    QVERIFY(output);
+    TranscriptFile file;
+    QVERIFY(file.stream());
     {
-        Transcript transcript(window, output);
+        Transcript transcript(window, file.stream());
         transcript.writeWindow();
         QStringList expected = expectedLines(window);
         for (int press = 1; press <= 14; ++press) {
@@ -448,19 +470,18 @@ void TestAppCycle::transcriptFollowsTheWindowAndItsBoxes()
                                 QString(boxes.shown[box])
                                     .replace(QRegularExpression("\r\n|\r|\n"), "\\n");
             expected << expectedLines(window);
-            QCOMPARE(linesWritten(file), expected);
+            QCOMPARE(file.lines(), expected);
         }
         QVERIFY(boxes.shown.size() >= 4);
     }
     // Gone, the transcript writes nothing more and gives the boxes back to those beneath it:
     // the next cycle's step 4 opens its boxes there.
-    const qsizetype written = linesWritten(file).size();
+    const qsizetype written = file.lines().size();
     const qsizetype boxesBefore = boxes.shown.size();
     while (window.place().lastStep != 4)
         window.Button3Click();
     QVERIFY(boxes.shown.size() > boxesBefore);
-    QCOMPARE(linesWritten(file).size(), written);
-    std::fclose(output);
+    QCOMPARE(file.lines().size(), written);
 }
 
 // A run of the law window ends with its counts and the line on their fit, as the window shows
@@ -468,11 +489,9 @@ void TestAppCycle::transcriptFollowsTheWindowAndItsBoxes()
 void TestAppCycle::transcriptTellsWhatTheLawWindowCounted()
 {
     TfrmTable window(testedProgram(), {}, nullptr, 7);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("transcript.txt"));
-    std::FILE* output = std::fopen(QFile::encodeName(file).constData(), "w");
-    QVERIFY(output);
-    Transcript transcript(window, output);
+    TranscriptFile file;
+    QVERIFY(file.stream());
+    Transcript transcript(window, file.stream());
     window.showLaw();
     auto* law = window.findChild<LawWindow*>();
     QVERIFY(law);
@@ -488,11 +507,10 @@ void TestAppCycle::transcriptTellsWhatTheLawWindowCounted()
         pool += count;
     }
     QCOMPARE(pool, 200 * law->experiment().poolSize());
-    QCOMPARE(linesWritten(file),
+    QCOMPARE(file.lines(),
              QStringList({QStringLiteral("law: 200 cycles, copies by rank ") + copies.join(' '),
                           QStringLiteral("law: ") +
                               law->findChild<QLabel*>(QStringLiteral("fit"))->text()}));
-    std::fclose(output);
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestAppCycle)

@@ -52,8 +52,9 @@ class Browser:
     def errors(self):
         return [line.text for line in self.lines if line.level == "error"]
 
-    def console_texts(self):
-        return [line.text for line in self.lines if line.level != "error"]
+    def logged(self):
+        """What the program wrote to its standard output, a console line each."""
+        return [line.text for line in self.lines if line.level == "log"]
 
     async def _send(self, method, params=None, **extra):
         self._next_id += 1
@@ -159,12 +160,12 @@ class Chromium(Browser):
                          {**VIEWPORT, "deviceScaleFactor": ratio, "mobile": False})
 
     async def press(self, key):
-        spec = KEYS[key]
-        common = {"key": key, "code": spec["code"], "windowsVirtualKeyCode": spec["vk"],
-                  "nativeVirtualKeyCode": spec["vk"]}
-        down = {**common, "type": "keyDown" if spec["text"] else "rawKeyDown"}
-        if spec["text"]:
-            down["text"] = spec["text"]
+        codes = KEYS[key]
+        common = {"key": key, "code": codes["code"], "windowsVirtualKeyCode": codes["vk"],
+                  "nativeVirtualKeyCode": codes["vk"]}
+        down = {**common, "type": "keyDown" if codes["text"] else "rawKeyDown"}
+        if codes["text"]:
+            down["text"] = codes["text"]
         await self._send("Input.dispatchKeyEvent", down)
         await self._send("Input.dispatchKeyEvent", {**common, "type": "keyUp"})
 
@@ -178,7 +179,7 @@ class Firefox(Browser):
     name = "Firefox"
 
     async def start(self):
-        port = _free_port()
+        port = free_port()
         os.makedirs(self.profile, exist_ok=True)
         # Headless Firefox has no WebGL without a GPU: it runs on a virtual X display instead,
         # where Mesa's software renderer draws WebGL. Its language is Czech, as the desktop's.
@@ -243,7 +244,7 @@ class Firefox(Browser):
             file.write(base64.b64decode(shot["data"]))
 
 
-def _free_port():
+def free_port():
     import socket
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))

@@ -28,7 +28,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "screenreader"))
 
-from browsers import Chromium, Firefox  # noqa: E402
+from browsers import Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
 from waiting import CheckFailed  # noqa: E402
 
@@ -86,7 +86,7 @@ TIMED_ENTER = """(() => {
 
 async def step_times(browser, base, program):
     """The page's own time for each key of a cycle, read with its clock."""
-    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    logged = browser.logged
     browser.lines.clear()
     await browser.open(f"{base}/{program}.html?seed={LESSON}&transcript")
     await wait_for_lines(logged, 0, f"{program} to start", START_TIMEOUT)
@@ -179,7 +179,7 @@ async def _no_shot(number):
 
 async def page_cycle(browser, base, program, out):
     url = f"{base}/{program}.html?seed={LESSON}&transcript"
-    logged = lambda: transcript_only([line.text for line in browser.lines if line.level == "log"])
+    logged = lambda: transcript_only(browser.logged())
     opened = time.monotonic()
     await browser.open(url)
     shown = await wait_for_lines(logged, 0, f"{program} to start in {browser.name}",
@@ -221,7 +221,7 @@ def desktop_law(build, program, work):
 
 async def page_law(browser, base, program):
     """The page's count of the law, and the seconds from opening the page to its line."""
-    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    logged = browser.logged
     before = len(logged())
     opened = time.monotonic()
     await browser.open(f"{base}/{program}.html?law={LAW_CYCLES}&seed={LESSON}&csv=law.csv")
@@ -234,7 +234,7 @@ async def page_variants(browser, base, out):
     """The page's address in English at the program's own zoom, and a high-density screen:
     each must start, in its language, with no error. Screenshots to look at."""
     failures = []
-    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    logged = browser.logged
     for name, query, ratio, button in (("english-scale2", "seed=7&lang=en&scale=2", 1, "Play"),
                                        ("high-density", "seed=7&lang=cs", 2, "Přehrát")):
         browser.lines.clear()
@@ -260,7 +260,7 @@ def _without_file(law_line):
 
 async def first_window(browser, base, page, first_line):
     """Seconds from opening `page` to the line the program writes once its window shows."""
-    logged = lambda: [line.text for line in browser.lines if line.level == "log"]
+    logged = browser.logged
     browser.lines.clear()
     opened = time.monotonic()
     await browser.open(f"{base}/{page}")
@@ -295,16 +295,64 @@ def download_size(site, program, packing):
 
 
 def serve(folder):
-    port = _free_port()
+    port = free_port()
     server = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "..", "..", "tools", "web",
                                                                 "serve.py"), folder, str(port)],
                               stdout=subprocess.DEVNULL)
     return server, f"http://127.0.0.1:{port}"
 
 
+class Outcome:
+    """What the run found wrong, and the report of sizes and times, told as it goes."""
+
+    def __init__(self):
+        self.failures, self.report = [], []
+
+    def tell(self, line):
+        self.report.append(line)
+        print(line, flush=True)
+
+    def check_console(self, browser, where):
+        """No error in the page's console since the last check."""
+        if browser.errors:
+            self.failures.append(f"{where}: the console holds errors: {browser.errors}")
+        browser.lines.clear()
+
+
+async def try_program(outcome, browser, base, program, reference, law, out):
+    """A whole cycle and the law window against the desktop, each key timed in the page, and
+    the law counted by the page's command line."""
+    where = f"{browser.name}, {program}"
+    start, blocks, first_frame, delays, law_run = await page_cycle(browser, base, program, out)
+    expected_start, expected_blocks, expected_law = reference
+    write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"), start, blocks)
+    outcome.failures += compare(where, [expected_start] + expected_blocks, [start] + blocks)
+    outcome.failures += compare(where + ", the law window", [expected_law[0]], [law_run[0]])
+    outcome.check_console(browser, where)
+    outcome.tell(f"{where}: {len(blocks)} keys as on the desktop; first window "
+                 f"{first_frame:.2f} s; key to answer at most {max(delays) * 1000:.0f} ms, half "
+                 f"of them within {sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
+    outcome.tell(f"{where}: the law window's 10^6 cycles in {law_run[1]:.2f} s, on the desktop "
+                 f"{expected_law[1]:.2f} s ({law_run[1] / expected_law[1]:.2f}x)")
+
+    times = await step_times(browser, base, program)
+    outcome.check_console(browser, where + ", timed keys")
+    outcome.tell(f"{where}: each key in the page's own time at most {max(times):.1f} ms (the "
+                 f"{len(times)} keys of a cycle: {' '.join(f'{t:.1f}' for t in times)})")
+
+    line, seconds = await page_law(browser, base, program)
+    expected, desktop_seconds = law
+    if _without_file(line) != _without_file(expected):
+        outcome.failures.append(f"{where}: the law counted in the page reads\n  {line}\nand on "
+                                f"the desktop\n  {expected}")
+    outcome.check_console(browser, where + ", the law's command line")
+    outcome.tell(f"{where}: {LAW_CYCLES} cycles of the law in {seconds:.2f} s from opening the "
+                 f"page, the desktop {desktop_seconds:.2f} s from starting the program")
+
+
 async def main(site, floor, build, out):
     os.makedirs(out, exist_ok=True)
-    failures, report = [], []
+    outcome = Outcome()
     with tempfile.TemporaryDirectory(prefix="brindel-web-") as work:
         # First the desktop: closing its private desktop ends every process this one started.
         references = {}
@@ -322,51 +370,10 @@ async def main(site, floor, build, out):
                 await browser.start()
                 try:
                     for program in PROGRAMS:
-                        start, blocks, first_frame, delays, law = await page_cycle(
-                            browser, base, program, out)
-                        expected_start, expected_blocks, expected_law = references[program]
-                        where = f"{browser.name}, {program}"
-                        write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"),
-                                         start, blocks)
-                        failures += compare(where, [expected_start] + expected_blocks,
-                                            [start] + blocks)
-                        failures += compare(where + ", the law window", [expected_law[0]],
-                                            [law[0]])
-                        report.append(f"{where}: the law window's 10^6 cycles in {law[1]:.2f} s,"
-                                      f" on the desktop {expected_law[1]:.2f} s "
-                                      f"({law[1] / expected_law[1]:.2f}x)")
-                        errors = browser.errors
-                        if errors:
-                            failures.append(f"{where}: the console holds errors: {errors}")
-                        browser.lines.clear()
-                        report.append(f"{where}: {len(blocks)} keys as on the desktop; first "
-                                      f"window {first_frame:.2f} s; key to answer at most "
-                                      f"{max(delays) * 1000:.0f} ms, half of them within "
-                                      f"{sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
-                        print(report[-1], flush=True)
-                        times = await step_times(browser, base, program)
-                        report.append(f"{where}: each key in the page's own time at most "
-                                      f"{max(times):.1f} ms (the {len(times)} keys of a cycle: "
-                                      f"{' '.join(f'{t:.1f}' for t in times)})")
-                        print(report[-1], flush=True)
-                        if browser.errors:
-                            failures.append(f"{where}: the console holds errors after the "
-                                            f"timed keys: {browser.errors}")
-                        line, seconds = await page_law(browser, base, program)
-                        expected, desktop_seconds = laws[program]
-                        if _without_file(line) != _without_file(expected):
-                            failures.append(f"{where}: the law counted in the page reads\n  "
-                                            f"{line}\nand on the desktop\n  {expected}")
-                        report.append(f"{where}: {LAW_CYCLES} cycles of the law in "
-                                      f"{seconds:.2f} s from opening the page, the desktop "
-                                      f"{desktop_seconds:.2f} s from starting the program")
-                        print(report[-1], flush=True)
-                        if browser.errors:
-                            failures.append(f"{where}: the console holds errors after the law: "
-                                            f"{browser.errors}")
-                        browser.lines.clear()
+                        await try_program(outcome, browser, base, program, references[program],
+                                          laws[program], out)
                     if isinstance(browser, Chromium):
-                        failures += await page_variants(browser, base, out)
+                        outcome.failures += await page_variants(browser, base, out)
                     # Each page once more, now that the browser has compiled it before, as a
                     # student's second visit: the smallest widget program, then the programs.
                     floor_seconds = await first_window(browser, floor_base, "floor_window.html",
@@ -375,33 +382,25 @@ async def main(site, floor, build, out):
                         seconds = await first_window(browser, base,
                                                      f"{program}.html?seed=7&transcript",
                                                      "cycle 1, step 0")
-                        report.append(f"{browser.name}, {program}: first window {seconds:.2f} s,"
-                                      f" the smallest widget program's {floor_seconds:.2f} s "
-                                      f"({seconds / floor_seconds:.2f}x)")
-                        print(report[-1], flush=True)
+                        outcome.tell(f"{browser.name}, {program}: first window {seconds:.2f} s, "
+                                     f"the smallest widget program's {floor_seconds:.2f} s "
+                                     f"({seconds / floor_seconds:.2f}x)")
                 finally:
                     await browser.close()
         finally:
             server.terminate()
             floor_server.terminate()
     for program in PROGRAMS:
-        report.append(f"{program}: {download_size(site, program, 'br') / 1e6:.2f} MB to "
-                      f"download with Brotli, {download_size(site, program, 'gz') / 1e6:.2f} MB "
-                      f"with gzip, {os.path.getsize(os.path.join(site, program + '.wasm')) / 1e6:.1f}"
-                      f" MB of WebAssembly")
-    print("\n".join(["", "Report:"] + report))
-    if failures:
-        print("\nFAILED:\n" + "\n\n".join(failures))
+        outcome.report.append(
+            f"{program}: {download_size(site, program, 'br') / 1e6:.2f} MB to download with "
+            f"Brotli, {download_size(site, program, 'gz') / 1e6:.2f} MB with gzip, "
+            f"{os.path.getsize(os.path.join(site, program + '.wasm')) / 1e6:.1f} MB of WebAssembly")
+    print("\n".join(["", "Report:"] + outcome.report))
+    if outcome.failures:
+        print("\nFAILED:\n" + "\n\n".join(outcome.failures))
         return 1
     print(f"\nPassed; screenshots in {out}")
     return 0
-
-
-def _free_port():
-    import socket
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 if __name__ == "__main__":
