@@ -3,8 +3,8 @@
 
 # The two browsers the page is tried in, each driven through its own remote protocol as a user
 # would drive it: Chromium through the DevTools protocol, Firefox through WebDriver BiDi. Both
-# give the same small interface: open a page, press keys, collect what the page writes to its
-# console (and any error), take screenshots.
+# give the same small interface: open a page, press keys, click, collect what the page writes to
+# its console (and any error), take screenshots.
 import asyncio
 import base64
 import json
@@ -41,6 +41,8 @@ class Browser:
 
     def __init__(self, profile):
         self.profile = profile
+        self.downloads = os.path.join(profile, "downloads")
+        os.makedirs(self.downloads, exist_ok=True)
         self.process = None
         self.socket = None
         self.lines = []
@@ -51,6 +53,29 @@ class Browser:
     @property
     def errors(self):
         return [line.text for line in self.lines if line.level == "error"]
+
+    async def screenshot(self, path):
+        with open(path, "wb") as file:
+            file.write(await self.picture())
+
+    def forget_downloads(self):
+        for name in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, name))
+
+    async def downloaded(self, suffix, timeout=30):
+        """The path of the first finished download whose name ends with suffix (since
+        forget_downloads)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            names = os.listdir(self.downloads)
+            for name in sorted(names):
+                path = os.path.join(self.downloads, name)
+                # Firefox writes into a .part file beside the named one until it is done.
+                if (name.endswith(suffix) and name + ".part" not in names
+                        and os.path.getsize(path) > 0):
+                    return path
+            await asyncio.sleep(0.1)
+        raise RuntimeError(f"{self.name}: no {suffix} file was downloaded in {timeout} s")
 
     def logged(self):
         """What the program wrote to its standard output, a console line each."""
@@ -131,6 +156,8 @@ class Chromium(Browser):
         version = await self._send("Browser.getVersion")
         await self._send("Emulation.setUserAgentOverride",
                          {"userAgent": version["userAgent"], "acceptLanguage": "cs-CZ,cs"})
+        await self._send("Browser.setDownloadBehavior",
+                         {"behavior": "allow", "downloadPath": self.downloads})
 
     def _event(self, method, params):
         now = time.monotonic()
@@ -169,10 +196,14 @@ class Chromium(Browser):
         await self._send("Input.dispatchKeyEvent", down)
         await self._send("Input.dispatchKeyEvent", {**common, "type": "keyUp"})
 
-    async def screenshot(self, path):
+    async def click(self, x, y):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            await self._send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                          "button": "left", "clickCount": 1})
+
+    async def picture(self):
         shot = await self._send("Page.captureScreenshot", {"format": "png"})
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(shot["data"]))
+        return base64.b64decode(shot["data"])
 
 
 class Firefox(Browser):
@@ -186,7 +217,12 @@ class Firefox(Browser):
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             prefs.write('user_pref("webgl.force-enabled", true);\n'
                         'user_pref("webgl.disable-fail-if-major-performance-caveat", true);\n'
-                        'user_pref("intl.accept_languages", "cs-CZ, cs");\n')
+                        'user_pref("intl.accept_languages", "cs-CZ, cs");\n'
+                        'user_pref("browser.download.folderList", 2);\n'
+                        f'user_pref("browser.download.dir", "{self.downloads}");\n'
+                        'user_pref("browser.download.useDownloadDir", true);\n'
+                        'user_pref("browser.download.always_ask_before_handling_new_types", '
+                        'false);\n')
         self.process = subprocess.Popen(
             ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
              "firefox-esr", "--no-remote", "--profile", self.profile,
@@ -238,10 +274,17 @@ class Firefox(Browser):
                          "actions": [{"type": "keyDown", "value": value},
                                      {"type": "keyUp", "value": value}]}]})
 
-    async def screenshot(self, path):
+    async def click(self, x, y):
+        await self._send("input.performActions", {
+            "context": self.context,
+            "actions": [{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                         "actions": [{"type": "pointerMove", "x": x, "y": y},
+                                     {"type": "pointerDown", "button": 0},
+                                     {"type": "pointerUp", "button": 0}]}]})
+
+    async def picture(self):
         shot = await self._send("browsingContext.captureScreenshot", {"context": self.context})
-        with open(path, "wb") as file:
-            file.write(base64.b64decode(shot["data"]))
+        return base64.b64decode(shot["data"])
 
 
 def free_port():

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """make web-test: the page folder served on 127.0.0.1, and a whole cycle of each program played
-with the keyboard in headless Chromium and Firefox. After every key the page's transcript (the
-lines the program writes with --transcript) must equal what the desktop program of the plain
-build writes for the same keys and lesson, and the console must hold no error. Then a step back,
-and the law window run once. Screenshots of every step go to OUT; the report ends with sizes and
-times.
+with keys and clicks in headless Chromium and Firefox. After every action the page's transcript
+(the lines the program writes with --transcript) must equal what the desktop program of the
+plain build writes for the same actions and lesson, and the console must hold no error. Then a
+step back, and the law window run once, its table saved as a download that must hold what it
+counted. Screenshots of every step go to OUT; the report ends with sizes and times.
 
     web_test.py SITE-DIR FLOOR-DIR BUILD-DIR OUT-DIR
 
@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "screenreader"))
 
 from browsers import Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
+from screen import box_button, law_save_table_button  # noqa: E402
 from waiting import CheckFailed  # noqa: E402
 
 LESSON = 7
@@ -39,36 +40,67 @@ SETTLE = 0.4
 STEP_TIMEOUT = 20.0
 # Downloading and compiling the program takes longest on a first start in a fresh profile.
 START_TIMEOUT = 90.0
+# The middle of the window's one button, on the page at the browsers' size.
+WINDOW_BUTTON = (499, 880)
 
 
 def transcript_only(lines):
     return [line for line in lines if not line.startswith(("Warning", "QStandardPaths"))]
 
 
-async def play_cycle(press, lines, shot):
-    """Presses Enter until the second cycle's first step shows, then Backspace once; of step 4's
-    boxes every second one is closed with Escape instead. Returns the transcript blocks, one per
-    key, each the lines that key brought, and the seconds from each key to its first line."""
+async def sent_now(action):
+    """Gives an input at once; returns when it was sent."""
+    sent = time.monotonic()
+    await action
+    return sent
+
+
+class Hands:
+    """How a cycle is played: keys, and where a user would click, the window's button and a
+    box's button. The desktop reference presses Enter for both clicks: the answer is the same.
+    Each action returns the moment its input was sent (finding where to click comes before)."""
+
+    def __init__(self, press, click_button=None, click_box=None):
+        self.press = press
+        self.click_button = click_button or (lambda: sent_now(press("Enter")))
+        self.click_box = click_box or (lambda: sent_now(press("Enter")))
+
+    def key(self, key):
+        return lambda: sent_now(self.press(key))
+
+
+async def play_cycle(hands, lines, shot):
+    """Plays until the second cycle's first step shows, then presses Backspace once. The
+    window's button takes Enter and a click in turn; of step 4's boxes the first is closed with
+    Enter, the second with Escape, the third with a click on its button, and so on. Returns the
+    transcript blocks, one per action, each the lines that action brought, and the seconds from
+    each action to its first line."""
     blocks, delays = [], []
 
-    async def give(key):
+    async def give(action, what):
         before = len(lines())
-        sent = time.monotonic()
-        await press(key)
-        first = await wait_for_lines(lines, before, f"an answer to {key} (key {len(blocks) + 1})")
+        sent = await action()
+        first = await wait_for_lines(lines, before,
+                                     f"an answer to {what} (action {len(blocks) + 1})")
         delays.append(first - sent)
         await settle(lines)
         blocks.append(lines()[before:])
         await shot(len(blocks))
 
-    boxes = 0
+    boxes = steps = 0
     while not blocks or "cycle 2, step 1" not in blocks[-1]:
         if len(blocks) > 30:
-            raise CheckFailed("30 presses of Enter did not reach the second cycle")
-        box_open = bool(blocks) and blocks[-1][-1].startswith("box: ")
-        boxes += box_open
-        await give("Escape" if box_open and boxes % 2 == 0 else "Enter")
-    await give("Backspace")
+            raise CheckFailed("30 actions did not reach the second cycle")
+        if bool(blocks) and blocks[-1][-1].startswith("box: "):
+            boxes += 1
+            await give(*[(hands.key("Enter"), "Enter in a box"),
+                         (hands.key("Escape"), "Escape in a box"),
+                         (hands.click_box, "a click on a box's button")][(boxes - 1) % 3])
+        else:
+            steps += 1
+            await give(*[(hands.key("Enter"), "Enter"),
+                         (hands.click_button, "a click on the window's button")][(steps - 1) % 2])
+    await give(hands.key("Backspace"), "Backspace")
     return blocks, delays
 
 
@@ -102,10 +134,10 @@ async def step_times(browser, base, program):
     return times
 
 
-async def play_law(press, lines, shot=None):
+async def play_law(press, lines, counted=None):
     """Opens the law window with L, makes its 10 000 cycles 10^6 (End, 0, 0), runs them with
-    Enter and closes the window with Escape once the transcript tells the counts. Returns those
-    lines and the seconds from Enter to them."""
+    Enter and closes the window with Escape once the transcript tells the counts (after
+    `counted`, when given). Returns those lines and the seconds from Enter to them."""
     await press("l")
     await asyncio.sleep(1.0)
     for key in ("End", "0", "0"):
@@ -114,12 +146,35 @@ async def play_law(press, lines, shot=None):
     before = len(lines())
     started = time.monotonic()
     await press("Enter")
-    counted = await wait_for_lines(lines, before, "the law window's count", START_TIMEOUT)
+    done = await wait_for_lines(lines, before, "the law window's count", START_TIMEOUT)
     await settle(lines)
-    if shot:
-        await shot()
+    if counted:
+        await counted()
     await press("Escape")
-    return lines()[before:], counted - started
+    return lines()[before:], done - started
+
+
+async def save_law_table(browser):
+    """Clicks the law window's Save table button; returns the CSV file the browser downloads."""
+    where = law_save_table_button(await browser.picture())
+    if where is None:
+        raise CheckFailed(f"{browser.name}: the law window does not show")
+    browser.forget_downloads()
+    await browser.click(*where)
+    with open(await browser.downloaded(".csv")) as file:
+        return file.read()
+
+
+def table_against_law(where, csv, law_lines):
+    """The downloaded table must hold, rank by rank, the copies the window's count told."""
+    told = next((line for line in law_lines if "copies by rank" in line), "")
+    copies = told.split("copies by rank")[-1].split()
+    rows = [row.split(",") for row in csv.strip().splitlines()]
+    if rows[:1] != [["rank", "fitness", "observed", "expected", "observed_share",
+                     "expected_share"]] or [row[2] for row in rows[1:]] != copies:
+        return [f"{where}: the downloaded table\n{csv}\ndoes not hold the counted copies "
+                f"{' '.join(copies)}"]
+    return []
 
 
 async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
@@ -168,7 +223,7 @@ async def desktop_reference(build, program, work):
         await wait_for_lines(running.lines, 0, f"{program} to start")
         await settle(running.lines)
         start = running.lines()
-        blocks, _ = await play_cycle(running.press, running.lines, _no_shot)
+        blocks, _ = await play_cycle(Hands(running.press), running.lines, _no_shot)
         law = await play_law(running.press, running.lines)
         return start, blocks, law
 
@@ -193,9 +248,21 @@ async def page_cycle(browser, base, program, out):
     async def shot(number):
         await browser.screenshot(os.path.join(folder, f"{number:02d}.png"))
 
-    blocks, delays = await play_cycle(browser.press, logged, shot)
-    law = await play_law(browser.press, logged,
-                         lambda: browser.screenshot(os.path.join(folder, "law.png")))
+    async def click_box():
+        where = box_button(await browser.picture())
+        if where is None:
+            raise CheckFailed(f"{browser.name}: no box shows where one should")
+        return await sent_now(browser.click(*where))
+
+    hands = Hands(browser.press, lambda: sent_now(browser.click(*WINDOW_BUTTON)), click_box)
+    blocks, delays = await play_cycle(hands, logged, shot)
+    saved = {}
+
+    async def counted():
+        await browser.screenshot(os.path.join(folder, "law.png"))
+        saved["table"] = await save_law_table(browser)
+
+    law = await play_law(browser.press, logged, counted)
     await asyncio.sleep(0.5)
     await browser.screenshot(os.path.join(folder, "after-law.png"))
     # The help box, F1, closed with Escape.
@@ -204,7 +271,7 @@ async def page_cycle(browser, base, program, out):
     await browser.screenshot(os.path.join(folder, "help.png"))
     await browser.press("Escape")
     await asyncio.sleep(0.5)
-    return start, blocks, shown - opened, delays, law
+    return start, blocks, shown - opened, delays, law, saved["table"]
 
 
 LAW_CYCLES = 1000000
@@ -323,14 +390,16 @@ async def try_program(outcome, browser, base, program, reference, law, out):
     """A whole cycle and the law window against the desktop, each key timed in the page, and
     the law counted by the page's command line."""
     where = f"{browser.name}, {program}"
-    start, blocks, first_frame, delays, law_run = await page_cycle(browser, base, program, out)
+    start, blocks, first_frame, delays, law_run, table = await page_cycle(browser, base, program,
+                                                                          out)
     expected_start, expected_blocks, expected_law = reference
     write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"), start, blocks)
     outcome.failures += compare(where, [expected_start] + expected_blocks, [start] + blocks)
     outcome.failures += compare(where + ", the law window", [expected_law[0]], [law_run[0]])
+    outcome.failures += table_against_law(where + ", the law window", table, law_run[0])
     outcome.check_console(browser, where)
-    outcome.tell(f"{where}: {len(blocks)} keys as on the desktop; first window "
-                 f"{first_frame:.2f} s; key to answer at most {max(delays) * 1000:.0f} ms, half "
+    outcome.tell(f"{where}: {len(blocks)} actions as on the desktop; first window "
+                 f"{first_frame:.2f} s; action to answer at most {max(delays) * 1000:.0f} ms, half "
                  f"of them within {sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
     outcome.tell(f"{where}: the law window's 10^6 cycles in {law_run[1]:.2f} s, on the desktop "
                  f"{expected_law[1]:.2f} s ({law_run[1] / expected_law[1]:.2f}x)")
