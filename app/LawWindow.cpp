@@ -37,8 +37,10 @@ constexpr int sliceMilliseconds = 30;
 // thirds of the time; never longer than this, so that Cancel is still obeyed soon.
 constexpr int longestSliceMilliseconds = 90;
 // The counts, the chart and the figures are shown anew this often while running: drawing them
-// takes far longer than the progress bar, and in a browser's page longer than a slice.
+// takes far longer than the progress bar. Where it takes longer still (a browser's page), they
+// are shown more seldom, so that showing them never takes more than a tenth of the time.
 constexpr int resultsMilliseconds = 250;
+constexpr int resultsCostShare = 10;
 constexpr long long cyclesBetweenClockReadings = 500;
 constexpr double significanceLevel = 0.05;
 const QColor observedColor(0, 0, 255);
@@ -235,6 +237,8 @@ void LawWindow::start()
     cancelButton->setFocus();
     sinceShown.start();
     sinceSlice.invalidate();
+    resultsCost = 0;
+    resultsPainting = false;
     sliceTimer.start();
 }
 
@@ -259,6 +263,10 @@ void LawWindow::cancel()
 void LawWindow::runSlice()
 {
     const qint64 showing = sinceSlice.isValid() ? sinceSlice.elapsed() : 0;
+    if (resultsPainting) {
+        resultsCost += showing;
+        resultsPainting = false;
+    }
     const qint64 length =
         std::clamp<qint64>(2 * showing, sliceMilliseconds, longestSliceMilliseconds);
     QElapsedTimer slice;
@@ -269,9 +277,12 @@ void LawWindow::runSlice()
     progress->setValue(int(counted->cycles()));
     if (counted->cycles() >= cyclesWanted) {
         stop();
-    } else if (sinceShown.elapsed() >= resultsMilliseconds) {
-        showResults();
+    } else if (sinceShown.elapsed() >=
+               std::max<qint64>(resultsMilliseconds, resultsCostShare * resultsCost)) {
         sinceShown.start();
+        showResults();
+        resultsCost = sinceShown.elapsed();
+        resultsPainting = true;
     }
 }
 

@@ -78,6 +78,9 @@ private:
     // Since the counts were last shown while running, and since the last slice ended.
     QElapsedTimer sinceShown;
     QElapsedTimer sinceSlice;
+    // How long the counts took to show the last time, painting included.
+    qint64 resultsCost = 0;
+    bool resultsPainting = false;
 
     QSpinBox* const cyclesBox;
     QPushButton* const startButton;

@@ -16,6 +16,9 @@ namespace {
 const QString zoomKey = QStringLiteral("zoom");
 const QString languageKey = QStringLiteral("language");
 constexpr QSize windowDesign{951, 580};
+#ifdef Q_OS_WASM
+constexpr int controlsAheadMilliseconds = 200;
+#endif
 } // namespace
 
 ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& options)
@@ -51,6 +54,10 @@ void ProgramWindow::make()
     connect(frmTable.get(), &TfrmTable::fullScreenRequested, this,
             &ProgramWindow::toggleFullScreen);
     connect(frmTable.get(), &TfrmTable::languageRequested, this, &ProgramWindow::speak);
+#ifdef Q_OS_WASM
+    // In the page, once the window is up and before a student can press its button.
+    QTimer::singleShot(controlsAheadMilliseconds, frmTable.get(), &TfrmTable::makeControlsAhead);
+#endif
     if (transcribed)
         transcript = std::make_unique<Transcript>(*frmTable);
 }

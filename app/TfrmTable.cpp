@@ -234,6 +234,15 @@ TfrmRChart* TfrmTable::chartWindow(int number) const
     return number == 1 ? ChartWin1 : ChartWin2;
 }
 
+void TfrmTable::makeControlsAhead()
+{
+    *NTabEdTabulka1;
+    *NTabEdTabulka2;
+    for (TfrmRChart* chart : {ChartWin1, ChartWin2})
+        chart->ensureControls();
+    keepTabOrder();
+}
+
 // Tables made when first needed join the end of the focus chain; Tab still goes from the
 // button through the window's tables to the charts' tables, as if all were made at start.
 void TfrmTable::keepTabOrder()

@@ -46,6 +46,10 @@ public:
     void restore(Place place);
     // The language the window speaks ("cs" or "en"), which the help box offers to change.
     void setLanguage(const QString& spoken) { language = spoken; }
+    // Makes now the controls the steps make the first time they need them (the tables, the
+    // charts' controls), where making them takes long enough for the first cycle's steps to be
+    // felt slower than the second's (a browser's page).
+    void makeControlsAhead();
 
 public slots:
     void Button3Click();

@@ -40,13 +40,15 @@ public:
     void setCaption(const QString& caption);
     void redrawChart();
 
+    // Makes the controls, unless they are made: the first time they are needed, so that a window
+    // that stays hidden costs the program's start-up neither its controls nor the fonts only
+    // they use, or ahead of that.
+    void ensureControls();
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Makes the controls the first time they are needed. A window that stays hidden then costs
-    // the program's start-up neither its controls nor the fonts only they use.
-    void ensureControls();
     void buildControls();
     // Over the window's own surface the cursor is always the plain arrow.
     void FormMouseMove();

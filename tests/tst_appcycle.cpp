@@ -164,6 +164,7 @@ class TestAppCycle : public QObject
 private slots:
     void initTestCase();
     void startUpShowsOnlyTheDescriptionAndTheButton();
+    void windowShowsWhatTheStepsTellIt_data();
     void windowShowsWhatTheStepsTellIt();
     void boxesOpenOverTheirStep();
     void layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows();
@@ -212,9 +213,26 @@ void TestAppCycle::startUpShowsOnlyTheDescriptionAndTheButton()
 
 // At every press of two cycles the window shows what the steps tell it: the same steps, run
 // with the same draws on a recording, tell the same description, areas, tables and charts.
+// Controls made ahead of the first press change nothing of it, and nothing before it.
+void TestAppCycle::windowShowsWhatTheStepsTellIt_data()
+{
+    QTest::addColumn<bool>("madeAhead");
+    QTest::newRow("controls made when needed") << false;
+    QTest::newRow("controls made ahead") << true;
+}
+
 void TestAppCycle::windowShowsWhatTheStepsTellIt()
 {
+    QFETCH(bool, madeAhead);
     TfrmTable form{testedProgram(), std::make_unique<ScriptedRandom>(twoCyclesOfDraws)};
+    if (madeAhead) {
+        form.makeControlsAhead();
+        const WindowView before = viewOf(form);
+        QVERIFY(!before.tableArea);
+        QVERIFY(!before.chartArea);
+        QVERIFY(form.chartWindow(1)->isHidden());
+        QVERIFY(form.chartWindow(2)->isHidden());
+    }
     RecordingView told;
     DemoSteps steps(testedProgram(), told, std::make_unique<ScriptedRandom>(twoCyclesOfDraws));
     AnsweringDialogBoxes boxes;
@@ -238,8 +256,11 @@ void TestAppCycle::windowShowsWhatTheStepsTellIt()
         QVERIFY2(shown.chartArea == told.visible(Area::Charts), qPrintable(at));
         QVERIFY2(shown.chart2 == (told.visible(Area::Charts) && told.visible(Area::Chart2)),
                  qPrintable(at));
-        QCOMPARE(shown.table1View, told.tableView(1));
-        QCOMPARE(shown.table2View, told.tableView(2));
+        // A table made ahead holds its unfilled grid out of sight until a step first fills it.
+        if (!madeAhead || shown.tableArea)
+            QCOMPARE(shown.table1View, told.tableView(1));
+        if (!madeAhead || shown.table2)
+            QCOMPARE(shown.table2View, told.tableView(2));
         QCOMPARE(filled(shown.chart1View), filled(told.chart(1)));
         QCOMPARE(filled(shown.chart2View), filled(told.chart(2)));
         QCOMPARE(form.state().StepNo, steps.stepNo());

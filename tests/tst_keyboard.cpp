@@ -82,6 +82,7 @@ private slots:
     void wholeCycleFromTheKeyboard();
     void enterAnswersEveryKindOfBox_data();
     void enterAnswersEveryKindOfBox();
+    void tabGoesFromTheButtonThroughTheTables_data();
     void tabGoesFromTheButtonThroughTheTables();
 };
 
@@ -184,10 +185,21 @@ void TestKeyboard::enterAnswersEveryKindOfBox()
 
 // The tables are made when first needed, yet Tab visits them in the order of the window: the
 // button, table 1, table 2, the table of each chart, and back to the button; Shift+Tab walks
-// back. Inside a table the arrow keys move between the cells, and Tab still leaves it.
+// back. Inside a table the arrow keys move between the cells, and Tab still leaves it. The same
+// holds when the controls were made ahead, before the first press.
+void TestKeyboard::tabGoesFromTheButtonThroughTheTables_data()
+{
+    QTest::addColumn<bool>("madeAhead");
+    QTest::newRow("controls made when needed") << false;
+    QTest::newRow("controls made ahead") << true;
+}
+
 void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
 {
+    QFETCH(bool, madeAhead);
     TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
+    if (madeAhead)
+        window.makeControlsAhead();
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 6; ++press)
