@@ -27,6 +27,7 @@ git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packe
 cp /usr/share/common-licenses/GPL-3 "$site/COPYING.txt"
 cp "$qt/DEBIAN_COPYRIGHT" "$site/licenses/qt6-base.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$site/licenses/fonts-liberation2.txt"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/licenses/fonts-dejavu-core.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 qt_package=$(cat "$qt/DEBIAN_VERSION")
 cat >"$site/licenses/index.html" <<HTML
@@ -43,8 +44,10 @@ version $qt_package (<code>apt-get source qt6-base=$qt_package</code>), and
 tools/web/build-qt.sh in Brindel's source builds it as used here.
 <a href="qt6-base.txt">Notices of Qt and the libraries bundled with it</a>.</p>
 <p>The programs contain the Liberation Sans fonts (SIL Open Font License 1.1):
-<a href="fonts-liberation2.txt">notice</a>; and Emscripten's runtime libraries (musl, libc++
-and others, under MIT-style and Apache-2.0 licences): <a href="emscripten.txt">notices</a>.</p>
+<a href="fonts-liberation2.txt">notice</a>; the DejaVu Sans font (the Bitstream Vera licence
+and public domain changes): <a href="fonts-dejavu-core.txt">notice</a>; and Emscripten's
+runtime libraries (musl, libc++ and others, under MIT-style and Apache-2.0 licences):
+<a href="emscripten.txt">notices</a>.</p>
 </body></html>
 HTML
 
