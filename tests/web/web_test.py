@@ -70,9 +70,10 @@ class Hands:
 
 
 async def play_cycle(hands, lines, shot):
-    """Plays until the second cycle's first step shows, then presses Backspace once. The
-    window's button takes Enter and a click in turn; of step 4's boxes the first is closed with
-    Enter, the second with Escape, the third with a click on its button, and so on. Returns the
+    """Plays until the second cycle's first step shows, then presses Backspace once; from step
+    5 of the first cycle it steps back once onto step 4, whose boxes open again. The window's
+    button takes Enter and a click in turn; of step 4's boxes the first is closed with Enter, the
+    second with Escape, the third with a click on its button, and so on. Returns the
     transcript blocks, one per action, each the lines that action brought, and the seconds from
     each action to its first line."""
     blocks, delays = [], []
@@ -88,10 +89,15 @@ async def play_cycle(hands, lines, shot):
         await shot(len(blocks))
 
     boxes = steps = 0
+    went_back = False
     while not blocks or "cycle 2, step 1" not in blocks[-1]:
         if len(blocks) > 30:
             raise CheckFailed("30 actions did not reach the second cycle")
-        if bool(blocks) and blocks[-1][-1].startswith("box: "):
+        if blocks and not went_back and "cycle 1, step 5" in blocks[-1]:
+            # Back onto step 4, whose boxes open again.
+            went_back = True
+            await give(hands.key("Backspace"), "Backspace onto step 4")
+        elif bool(blocks) and blocks[-1][-1].startswith("box: "):
             boxes += 1
             await give(*[(hands.key("Enter"), "Enter in a box"),
                          (hands.key("Escape"), "Escape in a box"),
