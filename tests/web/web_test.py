@@ -345,6 +345,30 @@ async def first_window(browser, base, page, first_line):
     return time.monotonic() - opened
 
 
+# A first window is timed this many times, alternating between the pages, and the middle time
+# taken: single loads here differ by a third from one to the next.
+FIRST_WINDOW_LOADS = 3
+
+
+async def compare_first_windows(outcome, browser, base, floor_base):
+    """Each page again, now that the browser has compiled it before, as a student's second
+    visit: the smallest widget program and the programs in turn, each several times."""
+    pages = {"floor": (floor_base, "floor_window.html", "shown")}
+    for program in PROGRAMS:
+        pages[program] = (base, f"{program}.html?seed=7&transcript", "cycle 1, step 0")
+    times = {name: [] for name in pages}
+    for _ in range(FIRST_WINDOW_LOADS):
+        for name, (where, page, first_line) in pages.items():
+            times[name].append(await first_window(browser, where, page, first_line))
+    middle = {name: sorted(seconds)[len(seconds) // 2] for name, seconds in times.items()}
+    for program in PROGRAMS:
+        outcome.tell(f"{browser.name}, {program}: first window {middle[program]:.2f} s, the "
+                     f"smallest widget program's {middle['floor']:.2f} s "
+                     f"({middle[program] / middle['floor']:.2f}x; middle of {FIRST_WINDOW_LOADS} "
+                     f"loads: {' '.join(f'{t:.2f}' for t in times[program])} against "
+                     f"{' '.join(f'{t:.2f}' for t in times['floor'])})")
+
+
 def compare(what, desktop, page):
     """The first key whose answer differs, with both answers, line by line."""
     for number, (expected, got) in enumerate(zip(desktop, page)):
@@ -449,17 +473,7 @@ async def main(site, floor, build, out):
                                           laws[program], out)
                     if isinstance(browser, Chromium):
                         outcome.failures += await page_variants(browser, base, out)
-                    # Each page once more, now that the browser has compiled it before, as a
-                    # student's second visit: the smallest widget program, then the programs.
-                    floor_seconds = await first_window(browser, floor_base, "floor_window.html",
-                                                       "shown")
-                    for program in PROGRAMS:
-                        seconds = await first_window(browser, base,
-                                                     f"{program}.html?seed=7&transcript",
-                                                     "cycle 1, step 0")
-                        outcome.tell(f"{browser.name}, {program}: first window {seconds:.2f} s, "
-                                     f"the smallest widget program's {floor_seconds:.2f} s "
-                                     f"({seconds / floor_seconds:.2f}x)")
+                    await compare_first_windows(outcome, browser, base, floor_base)
                 finally:
                     await browser.close()
         finally:
