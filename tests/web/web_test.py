@@ -97,7 +97,7 @@ async def play_cycle(hands, lines, shot):
             # Back onto step 4, whose boxes open again.
             went_back = True
             await give(hands.key("Backspace"), "Backspace onto step 4")
-        elif bool(blocks) and blocks[-1][-1].startswith("box: "):
+        elif blocks and blocks[-1][-1].startswith("box: "):
             boxes += 1
             await give(*[(hands.key("Enter"), "Enter in a box"),
                          (hands.key("Escape"), "Escape in a box"),
@@ -459,7 +459,7 @@ async def main(site, floor, build, out):
             references[program] = await desktop_reference(build, program, work)
             write_transcript(os.path.join(out, f"desktop-{program}.txt"),
                              *references[program][:2])
-            print(f"desktop {program}: {len(references[program][1])} keys played", flush=True)
+            print(f"desktop {program}: {len(references[program][1])} actions played", flush=True)
         laws = {program: desktop_law(build, program, work) for program in PROGRAMS}
         server, base = serve(site)
         floor_server, floor_base = serve(floor)
