@@ -133,7 +133,7 @@ windows-test: windows
 	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR)
 # make web               build both programs for the browser (WebAssembly) into the static page
 #                        folder dist/web; the first run also builds Qt for the browser (about
-#                        25 minutes on two cores), kept in ~/.cache/brindel
+#                        10 minutes on two cores), kept in ~/.cache/brindel
 # make web-serve         ... then serve it on http://127.0.0.1:8000/ to try
 # make web-test          ... then play a whole cycle of both programs in headless Chromium and
 #                        Firefox, checked against the desktop programs of the plain build

@@ -13,6 +13,6 @@ void installFontSubstitutes();
 void preferSansSerifSystemFonts();
 
 // Fonts compiled into the program under :/bundled-fonts, for a system that has none of the
-// faces the windows are designed for (the browser has only the toolkit's own DejaVu faces).
+// faces the windows and boxes are shown in (the browser, which lends a page none of its own).
 // In the browser the toolkit's default font also becomes the desktop's: DejaVu Sans at 9 points.
 void installBundledFonts();

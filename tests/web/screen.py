@@ -88,18 +88,20 @@ def active_window(png):
                        top, picture.height - top)
 
 
+def _button(png, place):
+    """`place` applied to the active window's frame, or None when no window is active."""
+    frame = active_window(png)
+    return None if frame is None else place(frame)
+
+
 def box_button(png):
     """The middle of the bottom right-hand button of the box on the page, or None."""
-    frame = active_window(png)
-    if frame is None:
-        return None
-    return frame.right - BUTTON_FROM_CORNER[0], frame.bottom - BUTTON_FROM_CORNER[1]
+    return _button(png, lambda frame: (frame.right - BUTTON_FROM_CORNER[0],
+                                       frame.bottom - BUTTON_FROM_CORNER[1]))
 
 
 def law_save_table_button(png):
     """The middle of the law window's first button in its bottom left-hand corner, which saves
     the table, or None."""
-    frame = active_window(png)
-    if frame is None:
-        return None
-    return frame.left + SAVE_TABLE_FROM_CORNER[0], frame.bottom - SAVE_TABLE_FROM_CORNER[1]
+    return _button(png, lambda frame: (frame.left + SAVE_TABLE_FROM_CORNER[0],
+                                       frame.bottom - SAVE_TABLE_FROM_CORNER[1]))

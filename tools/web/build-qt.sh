@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 
-exec "$here/../qt/build-static.sh" "$1" "for the browser (about 12 minutes on two cores)" \
+exec "$here/../qt/build-static.sh" "$1" "for the browser (about 10 minutes on two cores)" \
     -xplatform wasm-emscripten -optimize-size -no-warnings-are-errors \
     -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-printsupport \
     -no-feature-concurrent -no-feature-zstd -no-feature-jpeg -no-feature-gif -no-feature-ico \
