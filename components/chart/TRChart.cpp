@@ -102,7 +102,7 @@ void TRChart::addBar(double x1, double y1, double x2, double y2, int depth, int 
 
 void TRChart::redraw()
 {
-    repaint();
+    update();
     // A screen reader reads the bars and axes anew, as the eye sees them anew.
     QAccessibleTableModelChangeEvent barsChanged(this,
                                                  QAccessibleTableModelChangeEvent::ModelReset);
