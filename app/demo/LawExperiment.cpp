@@ -8,11 +8,23 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace {
 // The experiment's draws: a cycle of the lesson that the window never shows, which starts at 1.
 constexpr int experimentCycle = 0;
+
+// The rank that row `row` (from 1) holds when the ranks in `gone` have left the population: the
+// rows below a leaving row move up, so the rows hold the remaining ranks in their order. A bit
+// mask and no shifting of a row list: in the browser a shift is a call to memmove.
+int rankOfRow(int row, std::uint32_t gone)
+{
+    if (gone == 0)
+        return row - 1;
+    int rank = 0;
+    for (;; ++rank)
+        if (!(gone >> rank & 1u) && --row == 0)
+            return rank;
+}
 } // namespace
 
 LawExperiment::LawExperiment(const TournamentRules& rules, std::vector<double> fitness,
@@ -21,7 +33,6 @@ LawExperiment::LawExperiment(const TournamentRules& rules, std::vector<double> f
     , sortedFitness(std::move(fitness))
     , lessonNumber(lesson)
     , exactLaw(exactPoolLaw(int(sortedFitness.size()), rules))
-    , rankOfRow(sortedFitness.size())
     , copies(sortedFitness.size(), 0)
 {
     random.startCycle(lessonNumber, experimentCycle);
@@ -34,23 +45,20 @@ void LawExperiment::run(long long cycles)
 }
 
 // One cycle as step 4 holds it. The rows are numbered as the population stands at each
-// tournament; without replacement the winner's row leaves and the rows below move up.
+// tournament; without replacement the winner's row leaves, its rank among those chosen.
 void LawExperiment::runCycle()
 {
-    std::iota(rankOfRow.begin(), rankOfRow.end(), 0);
-    TournamentDraws draws(int(rankOfRow.size()), tournamentRules, random);
+    TournamentDraws draws(int(sortedFitness.size()), tournamentRules, random);
     std::uint32_t chosen = 0;
     double poolFitness = 0;
     int poolPlaces = 0;
     while (draws.next(tournament)) {
-        const auto row = rankOfRow.begin() + (tournament.winner - 1);
-        const int rank = *row;
+        const int rank =
+            rankOfRow(tournament.winner, tournamentRules.winnersLeavePopulation ? chosen : 0);
         ++copies[std::size_t(rank)];
         chosen |= std::uint32_t(1) << rank;
         poolFitness += sortedFitness[std::size_t(rank)];
         ++poolPlaces;
-        if (tournamentRules.winnersLeavePopulation)
-            std::rotate(row, row + 1, rankOfRow.end());
     }
     ++cyclesRun;
     if (!(chosen & 1u))

@@ -55,9 +55,8 @@ private:
     std::uint64_t lessonNumber;
     PoolLaw exactLaw;
     LessonRandom random;
-    // Reused by every cycle: the tournament drawn, and the rank each row holds.
+    // Reused by every cycle: the tournament drawn.
     Tournament tournament;
-    std::vector<int> rankOfRow;
 
     long long cyclesRun = 0;
     std::vector<long long> copies;
