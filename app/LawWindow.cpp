@@ -33,9 +33,10 @@ namespace {
 // click on Cancel at least ten times a second.
 constexpr int sliceMilliseconds = 30;
 // Where showing a slice's progress takes long (a browser's page drawn without a GPU), a slice
-// counts for twice as long as the window took to show the last one, so that counting keeps two
-// thirds of the time; never longer than this, so that Cancel is still obeyed soon.
-constexpr int longestSliceMilliseconds = 90;
+// counts for four times as long as the window took to show the last one, so that counting keeps
+// four fifths of the time; never longer than this, so that Cancel is still obeyed soon.
+constexpr int showingShare = 4;
+constexpr int longestSliceMilliseconds = 120;
 // The counts, the chart and the figures are shown anew this often while running: drawing them
 // takes far longer than the progress bar. Where it takes longer still (a browser's page), they
 // are shown more seldom, so that showing them never takes more than a tenth of the time.
@@ -80,8 +81,16 @@ QString countText(double count)
     return fixedText(count, 2);
 }
 
+// A cell that already reads the text is left alone: with the columns sized to their contents,
+// every change measures the whole table again, and while the cycles run two of the five
+// columns stay as they are.
 void setCell(QTableWidget& table, int row, int column, const QString& text)
 {
+    if (QTableWidgetItem* shown = table.item(row, column)) {
+        if (shown->text() != text)
+            shown->setText(text);
+        return;
+    }
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table.setItem(row, column, item);
@@ -268,7 +277,7 @@ void LawWindow::runSlice()
         resultsPainting = false;
     }
     const qint64 length =
-        std::clamp<qint64>(2 * showing, sliceMilliseconds, longestSliceMilliseconds);
+        std::clamp<qint64>(showingShare * showing, sliceMilliseconds, longestSliceMilliseconds);
     QElapsedTimer slice;
     slice.start();
     while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
