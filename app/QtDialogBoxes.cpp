@@ -40,6 +40,15 @@ void keepLinesWhole(QMessageBox& box)
     label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
 }
 
+// The box's text as plain text, its lines kept whole. The format is set first: a text given
+// before it would be laid out twice, once as possible rich text and again as plain text.
+void setPlainText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withPlainLineBreaks(text));
+    keepLinesWhole(box);
+}
+
 // The window a box belongs to: it stays on top of it, and closing that window does not leave
 // the box behind. Right after a box has closed no window may be active yet (the window system
 // hands the activation back later), so the program's visible window stands in.
@@ -57,23 +66,21 @@ QWidget* ownerWindow()
 
 void QtDialogBoxes::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    withPlainLineBreaks(text), QMessageBox::Ok, ownerWindow());
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                    QMessageBox::Ok, ownerWindow());
+    setPlainText(box, text);
     box.setDefaultButton(QMessageBox::Ok);
-    keepLinesWhole(box);
     box.exec();
     returnActivationTo(box.parentWidget());
 }
 
 bool QtDialogBoxes::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-                    withPlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, ownerWindow());
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), QString(),
+                    QMessageBox::Yes | QMessageBox::No, ownerWindow());
+    setPlainText(box, text);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    keepLinesWhole(box);
     const bool yes = box.exec() == QMessageBox::Yes;
     returnActivationTo(box.parentWidget());
     return yes;
