@@ -123,21 +123,66 @@ TIMED_ENTER = """(() => {
 
 
 async def step_times(browser, base, program):
-    """The page's own time for each key of a cycle, read with its clock."""
+    """The page's own time for each key of a cycle, read with its clock. A page that writes its
+    transcript tells how many keys a cycle takes and that each was answered; the keys are then
+    timed again in a page without it, as a student has it (the transcript's console output is
+    the test's, not the program's), in several loads. Returns for each key the middle of its
+    times without the transcript, and its time with it."""
     logged = browser.logged
     browser.lines.clear()
     await browser.open(f"{base}/{program}.html?seed={LESSON}&transcript")
     await wait_for_lines(logged, 0, f"{program} to start", START_TIMEOUT)
     await settle(logged)
-    times = []
+    written = []
     while "cycle 2, step 1" not in logged():
         before = len(logged())
-        times.append(await browser.evaluate(TIMED_ENTER))
+        written.append(await browser.evaluate(TIMED_ENTER))
         await wait_for_lines(logged, before, "an answer to a timed Enter")
         await settle(logged)
-        if len(times) > 30:
+        if len(written) > 30:
             raise CheckFailed("30 timed presses of Enter did not reach the second cycle")
+
+    loads = []
+    for _ in range(TIMED_LOADS):
+        loads.append(await timed_keys(browser, base, program, len(written)))
+    middle = [sorted(times)[len(times) // 2] for times in zip(*loads)]
+    return middle, written
+
+
+async def timed_keys(browser, base, program, keys):
+    """The page's own time for each of `keys` timed Enters in a page without a transcript; each
+    must change what the page shows."""
+    await browser.open(f"{base}/{program}.html?seed={LESSON}")
+    await wait_for_canvas(browser, program)
+    await asyncio.sleep(CONTROLS_AHEAD)
+    shown = await browser.picture()
+    times = []
+    for key in range(keys):
+        times.append(await browser.evaluate(TIMED_ENTER))
+        await asyncio.sleep(SETTLE)
+        answered = await browser.picture()
+        if answered == shown:
+            raise CheckFailed(f"{browser.name}, {program}: timed Enter {key + 1} changed nothing "
+                              "in the page without a transcript")
+        shown = answered
     return times
+
+
+# Each key is timed in this many loads of the page and the middle time taken, as a first
+# window is: single keys here differ by more than their own time from one load to the next.
+TIMED_LOADS = 3
+# A page without a transcript has started once its canvas shows; the window's tables are made
+# shortly after, before a student's first key.
+SHOWN_CANVAS = 'document.querySelector("#qtcanvas").style.display === "block"'
+CONTROLS_AHEAD = 1.0
+
+
+async def wait_for_canvas(browser, program):
+    deadline = time.monotonic() + START_TIMEOUT
+    while not await browser.evaluate(SHOWN_CANVAS):
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"waited {START_TIMEOUT:.0f} s for {program} to show its canvas")
+        await asyncio.sleep(0.05)
 
 
 async def play_law(press, lines, counted=None):
@@ -434,10 +479,12 @@ async def try_program(outcome, browser, base, program, reference, law, out):
     outcome.tell(f"{where}: the law window's 10^6 cycles in {law_run[1]:.2f} s, on the desktop "
                  f"{expected_law[1]:.2f} s ({law_run[1] / expected_law[1]:.2f}x)")
 
-    times = await step_times(browser, base, program)
+    times, written = await step_times(browser, base, program)
     outcome.check_console(browser, where + ", timed keys")
     outcome.tell(f"{where}: each key in the page's own time at most {max(times):.1f} ms (the "
-                 f"{len(times)} keys of a cycle: {' '.join(f'{t:.1f}' for t in times)})")
+                 f"middle of {TIMED_LOADS} loads; the {len(times)} keys of a cycle: "
+                 f"{' '.join(f'{t:.1f}' for t in times)}); "
+                 f"with the transcript written at most {max(written):.1f} ms")
 
     line, seconds = await page_law(browser, base, program)
     expected, desktop_seconds = law
