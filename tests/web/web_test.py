@@ -145,8 +145,7 @@ async def step_times(browser, base, program):
     loads = []
     for _ in range(TIMED_LOADS):
         loads.append(await timed_keys(browser, base, program, len(written)))
-    middle = [sorted(times)[len(times) // 2] for times in zip(*loads)]
-    return middle, written
+    return [middle(times) for times in zip(*loads)], written
 
 
 async def timed_keys(browser, base, program, keys):
@@ -188,21 +187,59 @@ async def wait_for_canvas(browser, program):
 async def play_law(press, lines, counted=None):
     """Opens the law window with L, makes its 10 000 cycles 10^6 (End, 0, 0), runs them with
     Enter and closes the window with Escape once the transcript tells the counts (after
-    `counted`, when given). Returns those lines and the seconds from Enter to them."""
+    `counted`, when given). Then opens it again and runs it as it stands (its Start button
+    keeps the focus) until it has run LAW_RUNS times; every run must tell the same counts.
+    Returns those lines and each run's seconds from Enter to them."""
     await press("l")
     await asyncio.sleep(1.0)
     for key in ("End", "0", "0"):
         await press(key)
     await asyncio.sleep(0.3)
+    counts, seconds = await run_law_window(press, lines)
+    if counted:
+        await counted()
+    await press("Escape")
+    times = [seconds]
+    while len(times) < LAW_RUNS:
+        # A user's next key: in the page a key within a frame of a window closing can be lost
+        # while the window behind becomes active again.
+        await asyncio.sleep(SETTLE)
+        await press("l")
+        await asyncio.sleep(1.0)
+        again, seconds = await run_law_window(press, lines)
+        await press("Escape")
+        if again != counts:
+            raise CheckFailed(f"the law window's run {len(times) + 1} told\n  {again}\nwhere "
+                              f"the first told\n  {counts}")
+        times.append(seconds)
+    return counts, times
+
+
+# The law window runs this many times, and its middle time is taken: single runs here differ by
+# a third, on the desktop as in the page.
+LAW_RUNS = 3
+
+
+async def run_law_window(press, lines):
+    """Enter in the open law window: the lines its count brings, and the seconds to them."""
     before = len(lines())
     started = time.monotonic()
     await press("Enter")
     done = await wait_for_lines(lines, before, "the law window's count", START_TIMEOUT)
     await settle(lines)
-    if counted:
-        await counted()
-    await press("Escape")
     return lines()[before:], done - started
+
+
+def middle(values):
+    """The middle of several measurements."""
+    return sorted(values)[len(values) // 2]
+
+
+def against(times, reference, what):
+    """For the report: the ratio of the middle times, and every time."""
+    return (f"{middle(times) / middle(reference):.2f}x; middle of {len(times)} {what}: "
+            f"{' '.join(f'{t:.2f}' for t in times)} against "
+            f"{' '.join(f'{t:.2f}' for t in reference)}")
 
 
 async def save_law_table(browser):
@@ -405,13 +442,10 @@ async def compare_first_windows(outcome, browser, base, floor_base):
     for _ in range(FIRST_WINDOW_LOADS):
         for name, (where, page, first_line) in pages.items():
             times[name].append(await first_window(browser, where, page, first_line))
-    middle = {name: sorted(seconds)[len(seconds) // 2] for name, seconds in times.items()}
     for program in PROGRAMS:
-        outcome.tell(f"{browser.name}, {program}: first window {middle[program]:.2f} s, the "
-                     f"smallest widget program's {middle['floor']:.2f} s "
-                     f"({middle[program] / middle['floor']:.2f}x; middle of {FIRST_WINDOW_LOADS} "
-                     f"loads: {' '.join(f'{t:.2f}' for t in times[program])} against "
-                     f"{' '.join(f'{t:.2f}' for t in times['floor'])})")
+        outcome.tell(f"{browser.name}, {program}: first window {middle(times[program]):.2f} s, "
+                     f"the smallest widget program's {middle(times['floor']):.2f} s "
+                     f"({against(times[program], times['floor'], 'loads')})")
 
 
 def compare(what, desktop, page):
@@ -475,9 +509,10 @@ async def try_program(outcome, browser, base, program, reference, law, out):
     outcome.check_console(browser, where)
     outcome.tell(f"{where}: {len(blocks)} actions as on the desktop; first window "
                  f"{first_frame:.2f} s; action to answer at most {max(delays) * 1000:.0f} ms, half "
-                 f"of them within {sorted(delays)[len(delays) // 2] * 1000:.0f} ms")
-    outcome.tell(f"{where}: the law window's 10^6 cycles in {law_run[1]:.2f} s, on the desktop "
-                 f"{expected_law[1]:.2f} s ({law_run[1] / expected_law[1]:.2f}x)")
+                 f"of them within {middle(delays) * 1000:.0f} ms")
+    outcome.tell(f"{where}: the law window's 10^6 cycles in {middle(law_run[1]):.2f} s, on the "
+                 f"desktop {middle(expected_law[1]):.2f} s "
+                 f"({against(law_run[1], expected_law[1], 'runs')})")
 
     times, written = await step_times(browser, base, program)
     outcome.check_console(browser, where + ", timed keys")
