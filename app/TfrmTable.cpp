@@ -236,6 +236,7 @@ TfrmRChart* TfrmTable::chartWindow(int number) const
 
 void TfrmTable::makeControlsAhead()
 {
+    // A panel table is made the first time it is reached.
     *NTabEdTabulka1;
     *NTabEdTabulka2;
     for (TfrmRChart* chart : {ChartWin1, ChartWin2})

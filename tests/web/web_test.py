@@ -17,6 +17,7 @@ FLOOR-DIR holds the smallest widget program built for the browser as the program
 
 import asyncio
 import difflib
+import inspect
 import re
 import os
 import subprocess
@@ -152,7 +153,8 @@ async def timed_keys(browser, base, program, keys):
     """The page's own time for each of `keys` timed Enters in a page without a transcript; each
     must change what the page shows."""
     await browser.open(f"{base}/{program}.html?seed={LESSON}")
-    await wait_for_canvas(browser, program)
+    await wait_until(lambda: browser.evaluate(SHOWN_CANVAS), f"{program} to show its canvas",
+                     START_TIMEOUT, poll=0.05)
     await asyncio.sleep(CONTROLS_AHEAD)
     shown = await browser.picture()
     times = []
@@ -174,14 +176,6 @@ TIMED_LOADS = 3
 # shortly after, before a student's first key.
 SHOWN_CANVAS = 'document.querySelector("#qtcanvas").style.display === "block"'
 CONTROLS_AHEAD = 1.0
-
-
-async def wait_for_canvas(browser, program):
-    deadline = time.monotonic() + START_TIMEOUT
-    while not await browser.evaluate(SHOWN_CANVAS):
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"waited {START_TIMEOUT:.0f} s for {program} to show its canvas")
-        await asyncio.sleep(0.05)
 
 
 async def play_law(press, lines, counted=None):
@@ -265,13 +259,23 @@ def table_against_law(where, csv, law_lines):
     return []
 
 
-async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
+async def wait_until(ready, what, timeout, poll=0.005):
+    """Asks `ready` again (awaiting its answer where it must be awaited) until it answers true;
+    returns the moment it did."""
     deadline = time.monotonic() + timeout
-    while len(lines()) <= count:
+    while True:
+        answer = ready()
+        if inspect.isawaitable(answer):
+            answer = await answer
+        if answer:
+            return time.monotonic()
         if time.monotonic() > deadline:
             raise CheckFailed(f"waited {timeout:.0f} s for {what}")
-        await asyncio.sleep(0.005)
-    return time.monotonic()
+        await asyncio.sleep(poll)
+
+
+async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
+    return await wait_until(lambda: len(lines()) > count, what, timeout)
 
 
 async def settle(lines):
@@ -419,12 +423,9 @@ async def first_window(browser, base, page, first_line):
     browser.lines.clear()
     opened = time.monotonic()
     await browser.open(f"{base}/{page}")
-    deadline = time.monotonic() + START_TIMEOUT
-    while first_line not in logged():
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"waited {START_TIMEOUT:.0f} s for {page} to show its window")
-        await asyncio.sleep(0.005)
-    return time.monotonic() - opened
+    shown = await wait_until(lambda: first_line in logged(), f"{page} to show its window",
+                             START_TIMEOUT)
+    return shown - opened
 
 
 # A first window is timed this many times, alternating between the pages, and the middle time
