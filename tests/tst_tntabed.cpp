@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -95,6 +96,8 @@ private slots:
     void paintingWaitsForTheLastEndUpdate_data();
     void paintingWaitsForTheLastEndUpdate();
     void changesWhileSuspendedAreAnnouncedTogether();
+    void repaintsOnActivationOnlyWhereTheLookChanges_data();
+    void repaintsOnActivationOnlyWhereTheLookChanges();
     void readsInItsWindowsFont();
     void screenReaderHearsOfEveryChangedCellAndTitle();
 };
@@ -598,6 +601,64 @@ void TestTNTabEd::paintingWaitsForTheLastEndUpdate()
     QVERIFY(!table.isUpdating());
     QTRY_VERIFY(cells.count > 0);
     QTRY_VERIFY(titles.count > 0);
+}
+
+enum class LookWhenInactive
+{
+    Alike,
+    CellSelected,
+    OtherHighlight
+};
+
+void TestTNTabEd::repaintsOnActivationOnlyWhereTheLookChanges_data()
+{
+    QTest::addColumn<LookWhenInactive>("look");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("nothing selected, one palette") << LookWhenInactive::Alike << false;
+    QTest::newRow("a cell selected") << LookWhenInactive::CellSelected << true;
+    QTest::newRow("inactive highlight of its own") << LookWhenInactive::OtherHighlight << true;
+}
+
+void TestTNTabEd::repaintsOnActivationOnlyWhereTheLookChanges()
+{
+    QFETCH(LookWhenInactive, look);
+    QFETCH(bool, repainted);
+
+    // The table shares its window with a button that holds the focus, as in the programs.
+    QWidget window;
+    QPushButton focused(QStringLiteral("OK"), &window);
+    TNTabEd table(&window);
+    table.move(0, 40);
+    fill(table, 3, 2);
+    if (look == LookWhenInactive::CellSelected)
+        table.selectionModel()->select(table.model()->index(0, 0), QItemSelectionModel::Select);
+    if (look == LookWhenInactive::OtherHighlight) {
+        QPalette palette = table.palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+        table.setPalette(palette);
+    }
+    window.resize(400, 200);
+    window.show();
+    focused.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    PaintCounter cells(table.viewport());
+    PaintCounter titles(table.horizontalHeader()->viewport());
+
+    // Another window comes in front and leaves again, as a box does.
+    QWidget box;
+    box.resize(100, 50);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.close();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(cells.count > 0, repainted);
+    if (look == LookWhenInactive::Alike)
+        QCOMPARE(titles.count, 0);
 }
 
 void TestTNTabEd::changesWhileSuspendedAreAnnouncedTogether()

@@ -71,6 +71,8 @@ TNTabEd::TNTabEd(QWidget* parent)
     setNrOfColumns(1);
     setNrOfRows(1);
     connect(contents, &QAbstractItemModel::headerDataChanged, this, &TNTabEd::titlesChanged);
+    for (QWidget* area : {viewport(), columnTitles->viewport(), rowTitles->viewport()})
+        area->installEventFilter(this);
 }
 
 void TNTabEd::changeEvent(QEvent* event)
@@ -80,6 +82,25 @@ void TNTabEd::changeEvent(QEvent* event)
         verticalHeader()->setFont(font());
     }
     QTableView::changeEvent(event);
+}
+
+// Qt's item views repaint all they show whenever their window becomes active or inactive, for
+// the sake of selected cells and of palettes that differ between the two. Without either, the
+// repaint draws the same pixels again: behind every box a step opens, and once more when it
+// closes, which in the browser took as long as drawing the box.
+bool TNTabEd::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool activation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && drawnAlikeWhenInactive())
+        return true;
+    return QTableView::eventFilter(watched, event);
+}
+
+bool TNTabEd::drawnAlikeWhenInactive() const
+{
+    return palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+           !selectionModel()->hasSelection();
 }
 
 void TNTabEd::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

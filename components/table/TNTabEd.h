@@ -67,6 +67,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
 
@@ -77,6 +78,8 @@ private:
         ColumnTitles,
         RowTitles
     };
+    // Whether the cells and titles are drawn alike in an active and an inactive window.
+    bool drawnAlikeWhenInactive() const;
     void titlesChanged(Qt::Orientation orientation, int first, int last);
     // A screen reader keeps what it has read of a cell until it hears that the cell changed.
     void announceRenamed(Renamed what, int firstRow, int lastRow, int firstColumn,
