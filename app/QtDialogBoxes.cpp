@@ -26,18 +26,55 @@ QString withPlainLineBreaks(QString text)
 // QMessageBox wraps any text wider than about 420 pixels, which would break a message written
 // as separate lines into more lines than it has. The label is given room for its widest line,
 // up to most of the screen's width.
-void keepLinesWhole(QMessageBox& box)
+void keepLinesWhole(QLabel& label, const QScreen* screen)
 {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return;
-    const QFontMetrics metrics(label->font());
+    const QFontMetrics metrics(label.font());
     int widest = 0;
-    for (const QString& line : label->text().split(QLatin1Char('\n')))
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const QScreen* screen = box.screen();
     const int limit = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
-    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
+    label.setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
+}
+
+// While a box sizes itself, QMessageBox measures its text unwrapped and wrapped, and a label
+// whose text can be selected lays it out as a whole document for each measure: some forty
+// layouts of one line, which in the browser took longer than drawing the box. So the label is
+// measured and drawn as plain text, to the same size and pixels, and its text becomes
+// selectable when the mouse first comes over it, before a click can select the text or give
+// the label the focus.
+class SelectableUnderMouse : public QObject
+{
+public:
+    explicit SelectableUnderMouse(QLabel& label)
+        : QObject(&label)
+        , selectable(label.textInteractionFlags())
+    {
+        label.setTextInteractionFlags(Qt::NoTextInteraction);
+        label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter) {
+            auto* label = static_cast<QLabel*>(watched);
+            label->removeEventFilter(this);
+            label->setTextInteractionFlags(selectable);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    const Qt::TextInteractionFlags selectable;
+};
+
+// Text that can also be selected from the keyboard is left as Qt makes it.
+void selectableUnderMouse(QLabel& label)
+{
+    const Qt::TextInteractionFlags flags = label.textInteractionFlags();
+    if (flags.testFlag(Qt::TextSelectableByMouse) && !flags.testFlag(Qt::TextSelectableByKeyboard))
+        new SelectableUnderMouse(label);
 }
 
 // The box's text as plain text, its lines kept whole. The format is set first: a text given
@@ -45,8 +82,12 @@ void keepLinesWhole(QMessageBox& box)
 void setPlainText(QMessageBox& box, const QString& text)
 {
     box.setTextFormat(Qt::PlainText);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label)
+        selectableUnderMouse(*label);
     box.setText(withPlainLineBreaks(text));
-    keepLinesWhole(box);
+    if (label)
+        keepLinesWhole(*label, box.screen());
 }
 
 // The window a box belongs to: it stays on top of it, and closing that window does not leave

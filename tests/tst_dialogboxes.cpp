@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +56,8 @@ class TestDialogBoxes : public QObject
 private slots:
     void linesStayWholeUpToMostOfTheScreen_data();
     void linesStayWholeUpToMostOfTheScreen();
+    void textIsSelectedWithTheMouseAndShownAsQtShowsIt_data();
+    void textIsSelectedWithTheMouseAndShownAsQtShowsIt();
     void boxesFallBackToASansSerifFace();
 };
 
@@ -102,6 +105,60 @@ void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen()
             QCOMPARE(shown.lines, textLines);
         }
     }
+}
+
+void TestDialogBoxes::textIsSelectedWithTheMouseAndShownAsQtShowsIt_data()
+{
+    linesStayWholeUpToMostOfTheScreen_data();
+}
+
+// A box shows its text as Qt's own box does with the text selectable from the start, to the
+// pixel, and the mouse selects it.
+void TestDialogBoxes::textIsSelectedWithTheMouseAndShownAsQtShowsIt()
+{
+    QFETCH(QString, text);
+
+    QSize shownSize, qtSize;
+    QImage shownText, qtText;
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (!label)
+            return;
+        shownSize = box->size();
+        shownText = label->grab().toImage();
+
+        QMessageBox qtBox(QMessageBox::NoIcon, box->windowTitle(), QString(), QMessageBox::Ok);
+        qtBox.setTextFormat(Qt::PlainText);
+        qtBox.setText(label->text());
+        auto* qtLabel = qtBox.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        qtLabel->setMinimumWidth(label->minimumWidth());
+        qtBox.show();
+        QTest::qWait(50);
+        qtSize = qtBox.size();
+        qtText = qtLabel->grab().toImage();
+        qtBox.close();
+
+        // The pointer comes over the text from the button, then drags across its first line.
+        QWindow* window = box->windowHandle();
+        const int firstLine = label->fontMetrics().height() / 2;
+        const QPoint start = label->mapTo(box, QPoint(0, firstLine));
+        const QPoint end = label->mapTo(box, QPoint(label->width() / 2, firstLine));
+        QTest::mouseMove(window, box->defaultButton()->geometry().center());
+        QTest::mouseMove(window, start);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, end);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        selected = label->selectedText();
+        box->defaultButton()->click();
+    });
+    QtDialogBoxes().showMessage(text);
+
+    QVERIFY(!shownSize.isEmpty());
+    QCOMPARE(shownSize, qtSize);
+    QCOMPARE(shownText, qtText);
+    QVERIFY2(!selected.isEmpty() && text.startsWith(selected), qPrintable(selected));
 }
 
 // The boxes read in the system's own face; where the system lacks it (Wine without Windows'
