@@ -4,7 +4,7 @@
 #include "app/LawWindow.h"
 
 #include "app/ActivationReturn.h"
-
+#include "app/LawPacing.h"
 #include "app/StartOptions.h"
 #include "app/demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
@@ -29,19 +29,6 @@
 #include <cmath>
 
 namespace {
-// A slice of cycles ends after this long, so that the window paints its progress and answers a
-// click on Cancel at least ten times a second.
-constexpr int sliceMilliseconds = 30;
-// Where showing a slice's progress takes long (a browser's page drawn without a GPU), a slice
-// counts for four times as long as the window took to show the last one, so that counting keeps
-// four fifths of the time; never longer than this, so that Cancel is still obeyed soon.
-constexpr int showingShare = 4;
-constexpr int longestSliceMilliseconds = 120;
-// The counts, the chart and the figures are shown anew this often while running: drawing them
-// takes far longer than the progress bar. Where it takes longer still (a browser's page), they
-// are shown more seldom, so that showing them never takes more than a tenth of the time.
-constexpr int resultsMilliseconds = 250;
-constexpr int resultsCostShare = 10;
 constexpr long long cyclesBetweenClockReadings = 500;
 constexpr double significanceLevel = 0.05;
 const QColor observedColor(0, 0, 255);
@@ -247,6 +234,7 @@ void LawWindow::start()
     sinceShown.start();
     sinceSlice.invalidate();
     resultsCost = 0;
+    progressCost = 0;
     resultsPainting = false;
     sliceTimer.start();
 }
@@ -275,9 +263,10 @@ void LawWindow::runSlice()
     if (resultsPainting) {
         resultsCost += showing;
         resultsPainting = false;
+    } else {
+        progressCost = std::max(progressCost, showing);
     }
-    const qint64 length =
-        std::clamp<qint64>(showingShare * showing, sliceMilliseconds, longestSliceMilliseconds);
+    const qint64 length = LawPacing::sliceLength(progressCost);
     QElapsedTimer slice;
     slice.start();
     while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
@@ -286,8 +275,7 @@ void LawWindow::runSlice()
     progress->setValue(int(counted->cycles()));
     if (counted->cycles() >= cyclesWanted) {
         stop();
-    } else if (sinceShown.elapsed() >=
-               std::max<qint64>(resultsMilliseconds, resultsCostShare * resultsCost)) {
+    } else if (LawPacing::resultsDue(sinceShown.elapsed(), resultsCost, progressCost)) {
         sinceShown.start();
         showResults();
         resultsCost = sinceShown.elapsed();

@@ -78,8 +78,10 @@ private:
     // Since the counts were last shown while running, and since the last slice ended.
     QElapsedTimer sinceShown;
     QElapsedTimer sinceSlice;
-    // How long the counts took to show the last time, painting included.
+    // How long the counts took to show the last time, painting included, and the longest the
+    // progress alone took to show in this run.
     qint64 resultsCost = 0;
+    qint64 progressCost = 0;
     bool resultsPainting = false;
 
     QSpinBox* const cyclesBox;

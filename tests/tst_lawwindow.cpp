@@ -3,6 +3,7 @@
 
 // The law window of both programs, opened and driven as a user does: the key L, the number of
 // cycles, Run, Cancel, Escape, and saving the table and the picture.
+#include "app/LawPacing.h"
 #include "app/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "app/demo/DemoSteps.h"
@@ -62,6 +63,10 @@ private slots:
     void escapeCancelsThenCloses();
     void savesTheTableAndThePicture();
     void saysWhenAFileCannotBeSaved();
+    void slicesLeaveProgressTenTimesASecond_data();
+    void slicesLeaveProgressTenTimesASecond();
+    void resultsShowMoreSeldomWhereShowingIsSlow_data();
+    void resultsShowMoreSeldomWhereShowingIsSlow();
 };
 
 void TestLawWindow::initTestCase()
@@ -189,6 +194,50 @@ void TestLawWindow::saysWhenAFileCannotBeSaved()
                  QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(nowhere)),
              qPrintable(boxes.shown.front()));
     QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestLawWindow::slicesLeaveProgressTenTimesASecond_data()
+{
+    QTest::addColumn<long long>("showing");
+    QTest::addColumn<long long>("slice");
+    QTest::newRow("nothing shown yet") << 0LL << 30LL;
+    QTest::newRow("a desktop") << 2LL << 30LL;
+    QTest::newRow("a page, 15 ms frames") << 15LL << 60LL;
+    QTest::newRow("a page, 20 ms frames") << 20LL << 80LL;
+    QTest::newRow("a page, 45 ms frames") << 45LL << 55LL;
+    QTest::newRow("frames too slow for ten a second") << 90LL << 30LL;
+}
+
+void TestLawWindow::slicesLeaveProgressTenTimesASecond()
+{
+    QFETCH(long long, showing);
+    QFETCH(long long, slice);
+    QCOMPARE(LawPacing::sliceLength(showing), slice);
+    if (showing <= LawPacing::periodMilliseconds - LawPacing::sliceMilliseconds)
+        QVERIFY(slice + showing <= LawPacing::periodMilliseconds);
+}
+
+void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow_data()
+{
+    QTest::addColumn<long long>("sinceShown");
+    QTest::addColumn<long long>("resultsCost");
+    QTest::addColumn<long long>("showing");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("a desktop, a quarter second on") << 250LL << 0LL << 2LL << true;
+    QTest::newRow("a desktop, sooner") << 249LL << 0LL << 2LL << false;
+    QTest::newRow("a page, 45 ms frames, none shown yet") << 300LL << 0LL << 45LL << false;
+    QTest::newRow("a page, ten frames on") << 450LL << 0LL << 45LL << true;
+    QTest::newRow("a page, results took 80 ms") << 700LL << 80LL << 45LL << false;
+    QTest::newRow("a page, ten times that on") << 800LL << 80LL << 45LL << true;
+}
+
+void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow()
+{
+    QFETCH(long long, sinceShown);
+    QFETCH(long long, resultsCost);
+    QFETCH(long long, showing);
+    QFETCH(bool, due);
+    QCOMPARE(LawPacing::resultsDue(sinceShown, resultsCost, showing), due);
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestLawWindow)
