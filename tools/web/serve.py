@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Serves the page's folder on 127.0.0.1 as a static web host does: WebAssembly with its own
-type, and a file's compressed copy beside it (.br, else .gz) when the browser accepts it.
+type, a file's compressed copy beside it (.br, else .gz) when the browser accepts it, and "not
+modified" to a browser that asks again for a file it has.
 
     serve.py SITE-DIR [PORT]
 """
 
+import email.utils
 import functools
 import http.server
 import os
@@ -32,14 +34,28 @@ class StaticHost(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
     def _send_packed(self, path, packed, encoding):
+        modified = int(os.stat(packed).st_mtime)
+        if self._unchanged_since(modified):
+            self.send_response(304)
+            self.end_headers()
+            return None
         with open(packed, "rb") as file:
             body = file.read()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return _Body(body)
+
+    def _unchanged_since(self, modified):
+        asked = self.headers.get("If-Modified-Since")
+        try:
+            return asked is not None and email.utils.parsedate_to_datetime(asked).timestamp() >= modified
+        except (TypeError, ValueError):
+            return False
 
     def log_message(self, format, *args):
         pass

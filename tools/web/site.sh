@@ -51,11 +51,7 @@ runtime libraries (musl, libc++ and others, under MIT-style and Apache-2.0 licen
 </body></html>
 HTML
 
-for file in "$site"/*.wasm "$site"/*.js; do
-    gzip -9 -k -n "$file"
-    brotli -q 11 -k "$file" &
-done
-wait
+tools/web/compress.sh "$site"/*.wasm "$site"/*.js
 megabytes() { stat -c %s "$@" | paste -sd+ | sed 's|.*|scale=2; (&) / 1000000|' | bc; }
 for program in Brindel_w Brindel_r; do
     echo "$program: $(megabytes "$site/$program.wasm") MB of WebAssembly; to download" \

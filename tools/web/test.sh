@@ -4,7 +4,7 @@
 
 # make web-test: the page tried in headless Chromium and Firefox against the desktop programs
 # of the plain build, and the programs' first window against the smallest widget program built
-# the same way; screenshots and transcripts in BUILD-DIR/web-test.
+# and served the same way; screenshots and transcripts in BUILD-DIR/web-test.
 #   test.sh SITE-DIR WEB-BUILD-DIR BUILD-DIR
 set -euo pipefail
 
@@ -12,5 +12,10 @@ site=$1 web_build=$2 build=$3
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 cmake --build "$web_build" --target floor_window
-exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$web_build/web" "$build" \
+# The smallest program is served as the programs are, compressed beside itself.
+floor=$web_build/floor-site
+mkdir -p "$floor"
+cp -p "$web_build"/web/floor_window.{html,js,wasm} "$web_build"/web/qtloader.js "$floor/"
+"$here/compress.sh" "$floor"/*.wasm "$floor"/*.js
+exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$floor" "$build" \
     "$build/web-test"
