@@ -3,6 +3,7 @@
 
 #include "app/ProgramWindow.h"
 
+#include "app/QtDialogBoxes.h"
 #include "app/Zoom.h"
 
 #include <QGuiApplication>
@@ -56,7 +57,10 @@ void ProgramWindow::make()
     connect(frmTable.get(), &TfrmTable::languageRequested, this, &ProgramWindow::speak);
 #ifdef Q_OS_WASM
     // In the page, once the window is up and before a student can press its button.
-    QTimer::singleShot(controlsAheadMilliseconds, frmTable.get(), &TfrmTable::makeControlsAhead);
+    QTimer::singleShot(controlsAheadMilliseconds, frmTable.get(), [table = frmTable.get()] {
+        table->makeControlsAhead();
+        QtDialogBoxes::drawOneAhead();
+    });
 #endif
     if (transcribed)
         transcript = std::make_unique<Transcript>(*frmTable);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -113,6 +114,16 @@ void QtDialogBoxes::showMessage(const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     returnActivationTo(box.parentWidget());
+}
+
+void QtDialogBoxes::drawOneAhead()
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                    QMessageBox::Ok);
+    // A Czech sentence of nearly every letter the boxes use, and the digits.
+    setPlainText(box, QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy: 0123456789."));
+    QImage drawn(box.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+    box.render(&drawn);
 }
 
 bool QtDialogBoxes::askYesNo(const QString& text)

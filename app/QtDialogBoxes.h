@@ -13,4 +13,9 @@ public:
     bool askYesNo(const QString& text) override;
     QString askText(const QString& title, const QString& prompt,
                     const QString& initialText) override;
+
+    // Lays out and draws a message box unseen, so that the first box a student meets finds its
+    // font loaded and the shapes of its letters known: in the browser those took most of the
+    // first box's time.
+    static void drawOneAhead();
 };

@@ -42,6 +42,23 @@ void measureNextBox(ShownText& shown, const QString& text)
     });
 }
 
+// The class names of the windows shown while it lives.
+class WindowsShown : public QObject
+{
+public:
+    WindowsShown() { QCoreApplication::instance()->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            names << QString::fromLatin1(watched->metaObject()->className());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 int screenWidth()
 {
     return QGuiApplication::primaryScreen()->availableGeometry().width();
@@ -58,6 +75,7 @@ private slots:
     void linesStayWholeUpToMostOfTheScreen();
     void textIsSelectedWithTheMouseAndShownAsQtShowsIt_data();
     void textIsSelectedWithTheMouseAndShownAsQtShowsIt();
+    void boxDrawnAheadIsNeverSeen();
     void boxesFallBackToASansSerifFace();
 };
 
@@ -159,6 +177,15 @@ void TestDialogBoxes::textIsSelectedWithTheMouseAndShownAsQtShowsIt()
     QCOMPARE(shownSize, qtSize);
     QCOMPARE(shownText, qtText);
     QVERIFY2(!selected.isEmpty() && text.startsWith(selected), qPrintable(selected));
+}
+
+// Drawn ahead in the page, before a student's first box: no window may come up for it.
+void TestDialogBoxes::boxDrawnAheadIsNeverSeen()
+{
+    WindowsShown shown;
+    QtDialogBoxes::drawOneAhead();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.names, QStringList());
 }
 
 // The boxes read in the system's own face; where the system lacks it (Wine without Windows'
