@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -68,20 +69,48 @@ QString countText(double count)
     return fixedText(count, 2);
 }
 
-// A cell that already reads the text is left alone: with the columns sized to their contents,
-// every change measures the whole table again, and while the cycles run two of the five
+// Sets cells of a table and tells its views once, of all that changed. Told of each cell apart,
+// a table whose rows and columns fit their contents measured all of them again for every cell.
+// A cell that already reads the text is left alone: while the cycles run, two of the five
 // columns stay as they are.
-void setCell(QTableWidget& table, int row, int column, const QString& text)
+class TableFill
 {
-    if (QTableWidgetItem* shown = table.item(row, column)) {
-        if (shown->text() != text)
-            shown->setText(text);
-        return;
+public:
+    explicit TableFill(QTableWidget& table)
+        : table(table)
+        , untold(table.model())
+    {
     }
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table.setItem(row, column, item);
-}
+    ~TableFill()
+    {
+        untold.unblock();
+        if (!changed.isEmpty())
+            emit table.model()->dataChanged(
+                table.model()->index(changed.top(), changed.left()),
+                table.model()->index(changed.bottom(), changed.right()));
+    }
+    TableFill(const TableFill&) = delete;
+    TableFill& operator=(const TableFill&) = delete;
+
+    void set(int row, int column, const QString& text)
+    {
+        if (QTableWidgetItem* shown = table.item(row, column)) {
+            if (shown->text() == text)
+                return;
+            shown->setText(text);
+        } else {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(row, column, item);
+        }
+        changed |= QRect(column, row, 1, 1);
+    }
+
+private:
+    QTableWidget& table;
+    QSignalBlocker untold;
+    QRect changed;
+};
 
 QString ruleName(bool winnersLeave)
 {
@@ -310,6 +339,7 @@ void LawWindow::showCounts()
     const std::vector<double>& expectedPerCycle = counted->law().expectedCopies;
     const double poolSize = counted->poolSize();
     double highest = 0;
+    TableFill cells(*countsTable);
     chart->clearItems();
     chart->setOutlineColor(Qt::black);
     for (std::size_t rank = 0; rank < expectedPerCycle.size(); ++rank) {
@@ -317,13 +347,11 @@ void LawWindow::showCounts()
         const double observed = double(counted->observedCopies()[rank]);
         const double observedPerCycle = cycles > 0 ? observed / double(cycles) : 0;
         const double expected = expectedPerCycle[rank];
-        setCell(*countsTable, row, 0, decimalText(counted->fitness()[rank], 15));
-        setCell(*countsTable, row, 1, cycles > 0 ? decimalText(observed, 15) : QString());
-        setCell(*countsTable, row, 2,
-                cycles > 0 ? percentText(observedPerCycle / poolSize) : QString());
-        setCell(*countsTable, row, 3,
-                cycles > 0 ? countText(expected * double(cycles)) : QString());
-        setCell(*countsTable, row, 4, percentText(expected / poolSize));
+        cells.set(row, 0, decimalText(counted->fitness()[rank], 15));
+        cells.set(row, 1, cycles > 0 ? decimalText(observed, 15) : QString());
+        cells.set(row, 2, cycles > 0 ? percentText(observedPerCycle / poolSize) : QString());
+        cells.set(row, 3, cycles > 0 ? countText(expected * double(cycles)) : QString());
+        cells.set(row, 4, percentText(expected / poolSize));
 
         const double x = double(rank + 1);
         chart->setFillColor(observedColor);
@@ -365,11 +393,12 @@ void LawWindow::showFigures()
     const PoolFigures other = poolFigures(exactPoolLaw(size, otherRules), fitness);
     const PoolFigures& without = rules.winnersLeavePopulation ? own : other;
     const PoolFigures& with = rules.winnersLeavePopulation ? other : own;
-    const auto column = [this](int number, const PoolFigures& figures) {
-        setCell(*figuresTable, 0, number, decimalText(figures.bestExpectedCopies, 6));
-        setCell(*figuresTable, 1, number, decimalText(figures.bestNeverChosen, 6));
-        setCell(*figuresTable, 2, number, decimalText(figures.expectedDistinct, 6));
-        setCell(*figuresTable, 3, number, decimalText(figures.expectedPoolMeanFitness, 6));
+    TableFill cells(*figuresTable);
+    const auto column = [&cells](int number, const PoolFigures& figures) {
+        cells.set(0, number, decimalText(figures.bestExpectedCopies, 6));
+        cells.set(1, number, decimalText(figures.bestNeverChosen, 6));
+        cells.set(2, number, decimalText(figures.expectedDistinct, 6));
+        cells.set(3, number, decimalText(figures.expectedPoolMeanFitness, 6));
     };
     if (counted->cycles() > 0)
         column(0, counted->observedFigures());
