@@ -14,6 +14,7 @@
 #include "tests/support/Controls.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -119,6 +120,16 @@ void TestLawWindow::runShowsTheCountsBesideTheLaw()
              qPrintable(fit));
     QCOMPARE(cell(law, "figures", 0, 0),
              decimalText(expected.observedFigures().bestExpectedCopies, 6));
+    // The columns, some empty before the run, have grown to hold what they now show.
+    for (const char* name : {"counts", "figures"}) {
+        const auto* table = control<QTableWidget>(law, name);
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem* item = table->item(row, column))
+                    QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
+                                     table->fontMetrics().horizontalAdvance(item->text()),
+                                 qPrintable(item->text()));
+    }
     QVERIFY(control<QPushButton>(law, "saveTable")->isEnabled());
     QVERIFY(control<QPushButton>(law, "start")->isEnabled());
 }
