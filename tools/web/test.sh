@@ -12,10 +12,12 @@ site=$1 web_build=$2 build=$3
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 cmake --build "$web_build" --target floor_window
-# The smallest program is served as the programs are, compressed beside itself.
+# The smallest program is served as the programs are: in their page, compressed beside itself.
 floor=$web_build/floor-site
 mkdir -p "$floor"
-cp -p "$web_build"/web/floor_window.{html,js,wasm} "$web_build"/web/qtloader.js "$floor/"
+cp -p "$web_build"/web/floor_window.{js,wasm} "$web_build"/web/qtloader.js "$floor/"
+sed "s/@PROGRAM@/floor_window/g" "$here/../../web/program.html" >"$floor/floor_window.html"
+cp "$here/../../app/data/cz.brindel.Brindel.png" "$floor/brindel.png"
 "$here/compress.sh" "$floor"/*.wasm "$floor"/*.js
 exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$floor" "$build" \
     "$build/web-test"
