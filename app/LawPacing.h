@@ -18,7 +18,24 @@ constexpr long long sliceMilliseconds = 30;
 // as the period allows.
 constexpr long long showingShare = 4;
 
-// The length of a slice, given the longest the window has taken to show its progress.
+// The time showing the progress takes: the mean of a run's frames so far, so that one slow frame
+// (a collection of garbage, a busy machine) does not shorten every slice after it.
+class ShowingCost
+{
+public:
+    void add(long long milliseconds)
+    {
+        total += milliseconds;
+        ++frames;
+    }
+    long long mean() const { return frames > 0 ? total / frames : 0; }
+
+private:
+    long long total = 0;
+    long long frames = 0;
+};
+
+// The length of a slice, given the time showing the progress takes.
 constexpr long long sliceLength(long long showing)
 {
     return std::clamp(showingShare * showing, sliceMilliseconds,
@@ -32,8 +49,8 @@ constexpr long long resultsMilliseconds = 250;
 constexpr long long resultsCostShare = 10;
 
 // Whether the results are due, given how long ago they were shown, how long showing them took
-// the last time (0 before the first), and the longest showing the progress took: the results
-// take at least that long.
+// the last time (0 before the first), and the time showing the progress takes: the results take
+// at least that long.
 constexpr bool resultsDue(long long sinceShown, long long resultsCost, long long showing)
 {
     return sinceShown >=

@@ -146,8 +146,7 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
         tr("Zákon turnajové selekce %1 – %2")
             .arg(ruleName(variant.winnersLeavePopulation), QCoreApplication::applicationName()));
     buildControls();
-    sliceTimer.setInterval(0);
-    connect(&sliceTimer, &QTimer::timeout, this, &LawWindow::runSlice);
+    connect(&slices, &SliceTimer::due, this, &LawWindow::runSlice);
     showCounts();
     showFigures();
 }
@@ -263,9 +262,9 @@ void LawWindow::start()
     sinceShown.start();
     sinceSlice.invalidate();
     resultsCost = 0;
-    progressCost = 0;
+    progressCost = {};
     resultsPainting = false;
-    sliceTimer.start();
+    slices.start();
 }
 
 void LawWindow::reject()
@@ -288,14 +287,16 @@ void LawWindow::cancel()
 
 void LawWindow::runSlice()
 {
-    const qint64 showing = sinceSlice.isValid() ? sinceSlice.elapsed() : 0;
-    if (resultsPainting) {
-        resultsCost += showing;
-        resultsPainting = false;
-    } else {
-        progressCost = std::max(progressCost, showing);
+    // What showing the last slice's progress, or the results, has taken; nothing before the first.
+    if (sinceSlice.isValid()) {
+        const qint64 showing = sinceSlice.elapsed();
+        if (resultsPainting)
+            resultsCost += showing;
+        else
+            progressCost.add(showing);
     }
-    const qint64 length = LawPacing::sliceLength(progressCost);
+    resultsPainting = false;
+    const qint64 length = LawPacing::sliceLength(progressCost.mean());
     QElapsedTimer slice;
     slice.start();
     while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
@@ -304,12 +305,13 @@ void LawWindow::runSlice()
     progress->setValue(int(counted->cycles()));
     if (counted->cycles() >= cyclesWanted) {
         stop();
-    } else if (LawPacing::resultsDue(sinceShown.elapsed(), resultsCost, progressCost)) {
+    } else if (LawPacing::resultsDue(sinceShown.elapsed(), resultsCost, progressCost.mean())) {
         sinceShown.start();
         showResults();
         resultsCost = sinceShown.elapsed();
         resultsPainting = true;
     }
+    slices.sliceDone();
 }
 
 void LawWindow::showResults()
@@ -322,7 +324,7 @@ void LawWindow::showResults()
 // Whether counted to the end or cancelled, the window shows every cycle counted.
 void LawWindow::stop()
 {
-    sliceTimer.stop();
+    slices.stop();
     showResults();
     cyclesBox->setEnabled(true);
     startButton->setEnabled(true);

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "app/LawPacing.h"
+#include "app/SliceTimer.h"
 #include "app/demo/LawExperiment.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <memory>
 
@@ -34,7 +35,7 @@ public:
     ~LawWindow() override;
 
     // Whether cycles are running now.
-    bool running() const { return sliceTimer.isActive(); }
+    bool running() const { return slices.isActive(); }
     // The count shown: no cycles before the first run.
     const LawExperiment& experiment() const { return *counted; }
 
@@ -74,14 +75,14 @@ private:
     const std::uint64_t lesson;
     std::unique_ptr<LawExperiment> counted;
     long long cyclesWanted = 0;
-    QTimer sliceTimer;
+    SliceTimer slices{*this};
     // Since the counts were last shown while running, and since the last slice ended.
     QElapsedTimer sinceShown;
     QElapsedTimer sinceSlice;
-    // How long the counts took to show the last time, painting included, and the longest the
-    // progress alone took to show in this run.
+    // How long the counts took to show the last time, painting included, and how long the
+    // progress alone takes to show in this run.
     qint64 resultsCost = 0;
-    qint64 progressCost = 0;
+    LawPacing::ShowingCost progressCost;
     bool resultsPainting = false;
 
     QSpinBox* const cyclesBox;

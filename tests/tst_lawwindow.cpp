@@ -66,6 +66,8 @@ private slots:
     void saysWhenAFileCannotBeSaved();
     void slicesLeaveProgressTenTimesASecond_data();
     void slicesLeaveProgressTenTimesASecond();
+    void oneSlowFrameDoesNotShortenEverySlice_data();
+    void oneSlowFrameDoesNotShortenEverySlice();
     void resultsShowMoreSeldomWhereShowingIsSlow_data();
     void resultsShowMoreSeldomWhereShowingIsSlow();
 };
@@ -226,6 +228,27 @@ void TestLawWindow::slicesLeaveProgressTenTimesASecond()
     QCOMPARE(LawPacing::sliceLength(showing), slice);
     if (showing <= LawPacing::periodMilliseconds - LawPacing::sliceMilliseconds)
         QVERIFY(slice + showing <= LawPacing::periodMilliseconds);
+}
+
+void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice_data()
+{
+    QTest::addColumn<QList<long long>>("frames");
+    QTest::addColumn<long long>("slice");
+    QTest::newRow("no frame yet") << QList<long long>{} << 30LL;
+    QTest::newRow("a page, steady 30 ms frames") << QList<long long>{30, 30, 30} << 70LL;
+    QTest::newRow("one 60 ms frame among them") << QList<long long>{30, 60, 30, 30} << 63LL;
+}
+
+// The slices follow what the frames take over the run; the slowest frame alone would make
+// every later slice short.
+void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice()
+{
+    QFETCH(QList<long long>, frames);
+    QFETCH(long long, slice);
+    LawPacing::ShowingCost cost;
+    for (const long long frame : frames)
+        cost.add(frame);
+    QCOMPARE(LawPacing::sliceLength(cost.mean()), slice);
 }
 
 void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow_data()

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/SliceTimer.h"
+#include "tests/support/ComponentTestMain.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The frames a window is given: the update requests its platform window delivers.
+class FrameCounter : public QObject
+{
+public:
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++frames;
+        return false;
+    }
+};
+
+constexpr int slicesWanted = 5;
+
+// Starts the slices, each recording the frames counted as it comes, until `slicesWanted` have
+// come.
+void recordFramesAtEachSlice(SliceTimer& slices, const FrameCounter& counter, QList<int>& frames)
+{
+    QObject::connect(&slices, &SliceTimer::due, &slices, [&] {
+        frames << counter.frames;
+        if (frames.size() < slicesWanted)
+            slices.sliceDone();
+        else
+            slices.stop();
+    });
+    slices.start();
+}
+
+} // namespace
+
+class TestSliceTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachSliceKeepsItsPace_data();
+    void eachSliceKeepsItsPace();
+    void aHiddenWindowStillGetsItsSlices_data();
+    void aHiddenWindowStillGetsItsSlices();
+    void noSliceComesAfterStop();
+};
+
+void TestSliceTimer::eachSliceKeepsItsPace_data()
+{
+    QTest::addColumn<SliceTimer::Pace>("pace");
+    QTest::newRow("desktop: at once") << SliceTimer::Pace::Immediately;
+    QTest::newRow("page: after the window's next frame") << SliceTimer::Pace::AfterFrame;
+}
+
+// In the page a slice never follows the last without a frame between them, in which the window
+// shows its progress; on the desktop slices wait for nothing.
+void TestSliceTimer::eachSliceKeepsItsPace()
+{
+    QFETCH(SliceTimer::Pace, pace);
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FrameCounter counter;
+    window.windowHandle()->installEventFilter(&counter);
+    SliceTimer slices(window, pace);
+
+    QList<int> frames;
+    recordFramesAtEachSlice(slices, counter, frames);
+    QTRY_COMPARE(frames.size(), slicesWanted);
+    for (qsizetype slice = 1; slice < frames.size(); ++slice) {
+        if (pace == SliceTimer::Pace::AfterFrame)
+            QVERIFY2(frames[slice] > frames[slice - 1], qPrintable(QString::number(slice)));
+        else
+            QCOMPARE(frames[slice], frames[0]);
+    }
+}
+
+void TestSliceTimer::aHiddenWindowStillGetsItsSlices_data()
+{
+    eachSliceKeepsItsPace_data();
+}
+
+// A window off the screen is given no frames: its count goes on without them.
+void TestSliceTimer::aHiddenWindowStillGetsItsSlices()
+{
+    QFETCH(SliceTimer::Pace, pace);
+    QWidget window;
+    SliceTimer slices(window, pace);
+    FrameCounter counter;
+    QList<int> frames;
+    recordFramesAtEachSlice(slices, counter, frames);
+    QTRY_COMPARE(frames.size(), slicesWanted);
+}
+
+// A slice waiting for its frame is called off by stop(): the frame comes, the slice does not.
+void TestSliceTimer::noSliceComesAfterStop()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FrameCounter counter;
+    window.windowHandle()->installEventFilter(&counter);
+    SliceTimer slices(window, SliceTimer::Pace::AfterFrame);
+    int due = 0;
+    connect(&slices, &SliceTimer::due, &slices, [&] {
+        ++due;
+        slices.sliceDone();
+        slices.stop();
+    });
+    slices.start();
+    QTRY_COMPARE(due, 1);
+    const int framesBefore = counter.frames;
+    window.windowHandle()->requestUpdate();
+    QTRY_VERIFY(counter.frames > framesBefore);
+    QCoreApplication::processEvents();
+    QCOMPARE(due, 1);
+    QVERIFY(!slices.isActive());
+}
+
+BRINDEL_COMPONENT_TEST_MAIN(TestSliceTimer)
+#include "tst_slicetimer.moc"
