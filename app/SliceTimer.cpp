@@ -7,20 +7,27 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+// The longest a slice waits for the window's frame.
+constexpr int frameWaitMilliseconds = 100;
+} // namespace
+
 SliceTimer::SliceTimer(QWidget& window, Pace pace)
     : window(window)
     , pace(pace)
 {
     soon.setSingleShot(true);
-    soon.setInterval(0);
-    connect(&soon, &QTimer::timeout, this, &SliceTimer::due);
+    connect(&soon, &QTimer::timeout, this, [this] {
+        awaitingFrame = false;
+        emit due();
+    });
 }
 
 void SliceTimer::start()
 {
     active = true;
     awaitingFrame = false;
-    soon.start();
+    soon.start(0);
 }
 
 void SliceTimer::stop()
@@ -37,12 +44,13 @@ void SliceTimer::sliceDone()
     QWindow* const frames = window.windowHandle();
     // A window that is not on the screen gets no frames to wait for.
     if (pace == Pace::Immediately || !frames || !frames->isExposed()) {
-        soon.start();
+        soon.start(0);
         return;
     }
     frames->installEventFilter(this);
     awaitingFrame = true;
     frames->requestUpdate();
+    soon.start(frameWaitMilliseconds);
 }
 
 bool SliceTimer::eventFilter(QObject* watched, QEvent* event)
@@ -51,7 +59,7 @@ bool SliceTimer::eventFilter(QObject* watched, QEvent* event)
         awaitingFrame = false;
         watched->removeEventFilter(this);
         // After this frame is drawn, not within it.
-        soon.start();
+        soon.start(0);
     }
     return false;
 }

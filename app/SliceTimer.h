@@ -12,7 +12,8 @@ class QWidget;
 // shows its progress between them. On the desktop the next slice comes as soon as the event loop
 // is free: the window has drawn by then. In a browser's page the browser draws when its own
 // scheduler lets it, and a waiting timer can go first for a tenth of a second and more; there
-// the next slice waits until the window has been given its next frame.
+// the next slice waits until the window has been given its next frame, or a tenth of a second
+// where no frame comes (a page in a hidden tab is given none).
 class SliceTimer : public QObject
 {
     Q_OBJECT

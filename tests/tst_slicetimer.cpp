@@ -24,6 +24,16 @@ protected:
     }
 };
 
+// Swallows the frames of the window it watches.
+class FrameWithholder : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::UpdateRequest;
+    }
+};
+
 constexpr int slicesWanted = 5;
 
 // Starts the slices, each recording the frames counted as it comes, until `slicesWanted` have
@@ -51,6 +61,7 @@ private slots:
     void eachSliceKeepsItsPace();
     void aHiddenWindowStillGetsItsSlices_data();
     void aHiddenWindowStillGetsItsSlices();
+    void slicesGoOnWhereNoFrameComes();
     void noSliceComesAfterStop();
 };
 
@@ -100,6 +111,28 @@ void TestSliceTimer::aHiddenWindowStillGetsItsSlices()
     QList<int> frames;
     recordFramesAtEachSlice(slices, counter, frames);
     QTRY_COMPARE(frames.size(), slicesWanted);
+}
+
+// A page in a hidden tab is given no frames: its slices come all the same, if more slowly.
+void TestSliceTimer::slicesGoOnWhereNoFrameComes()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SliceTimer slices(window, SliceTimer::Pace::AfterFrame);
+    FrameWithholder withholder;
+    int due = 0;
+    connect(&slices, &SliceTimer::due, &slices, [&] {
+        if (++due == slicesWanted) {
+            slices.stop();
+            return;
+        }
+        slices.sliceDone();
+        // Ahead of the slice timer's own watch on the window.
+        window.windowHandle()->installEventFilter(&withholder);
+    });
+    slices.start();
+    QTRY_COMPARE(due, slicesWanted);
 }
 
 // A slice waiting for its frame is called off by stop(): the frame comes, the slice does not.
