@@ -3,21 +3,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds a static Qt from Debian's qtbase source into PREFIX, once: a finished build is kept
-# between runs and reused. The cross builds (Windows, the browser) differ only in the
-# configure arguments they pass after PREFIX and a line on how long it takes.
-#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" CONFIGURE-ARGS \
-#       [-- CMAKE-ARGS]
+# between runs and reused. The cross builds (Windows, the browser) differ only in the patches
+# they apply to the source, the configure arguments they pass after PREFIX, and a line on how
+# long it takes. A build made with other patches is made again.
+#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" [--patch FILE]... \
+#       CONFIGURE-ARGS [-- CMAKE-ARGS]
 set -euo pipefail
 
 prefix=$1
 what=$2
 shift 2
 here=$(dirname "$(readlink -f "$0")")
-[[ -f "$prefix/.complete" ]] && exit 0
+patches=()
+while [[ ${1:-} == --patch ]]; do
+    patches+=("$(readlink -f "$2")")
+    shift 2
+done
+# A build with no patches is marked by an empty file.
+stamp=$( ((${#patches[@]})) && cat "${patches[@]}" | sha256sum | cut -d' ' -f1 || true)
+[[ -f "$prefix/.complete" && "$(cat "$prefix/.complete")" == "$stamp" ]] && exit 0
 
 work=$prefix.work
 echo "Building Qt $what into $prefix (once)"
 "$here/fetch-source.sh" "$work"
+for patch in "${patches[@]}"; do
+    patch -d "$work/qtbase" -p1 --forward --quiet <"$patch"
+done
 rm -rf "$prefix" "$work/build" && mkdir -p "$work/build"
 cd "$work/build"
 
@@ -31,5 +42,5 @@ cmake --build . --parallel
 cmake --install .
 cp "$work/qtbase/DEBIAN_VERSION" "$prefix/"
 cp "$work/qtbase/debian/copyright" "$prefix/DEBIAN_COPYRIGHT"
-touch "$prefix/.complete"
+printf '%s' "$stamp" >"$prefix/.complete"
 rm -rf "$work"
