@@ -16,11 +16,10 @@ rm -rf "$site" && mkdir -p "$site/licenses"
 
 for program in Brindel_w Brindel_r; do
     cp "$build/app/$program.js" "$build/app/$program.wasm" "$site/"
-    sed "s/@PROGRAM@/$program/g" web/program.html >"$site/$program.html"
+    tools/web/program-page.sh "$program" "$site"
 done
 cp "$build/app/qtloader.js" "$site/"
 sed "s/@VERSION@/$version/g" web/index.html >"$site/index.html"
-cp app/data/cz.brindel.Brindel.png "$site/brindel.png"
 
 git archive --format=tar.gz --prefix="brindel-$version/" -o "$site/brindel-$version-source.tar.gz" HEAD
 git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packed source" >&2

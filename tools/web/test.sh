@@ -16,8 +16,7 @@ cmake --build "$web_build" --target floor_window
 floor=$web_build/floor-site
 mkdir -p "$floor"
 cp -p "$web_build"/web/floor_window.{js,wasm} "$web_build"/web/qtloader.js "$floor/"
-sed "s/@PROGRAM@/floor_window/g" "$here/../../web/program.html" >"$floor/floor_window.html"
-cp "$here/../../app/data/cz.brindel.Brindel.png" "$floor/brindel.png"
+"$here/program-page.sh" floor_window "$floor"
 "$here/compress.sh" "$floor"/*.wasm "$floor"/*.js
 exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$floor" "$build" \
     "$build/web-test"
