@@ -119,7 +119,7 @@ deb-fresh: deb
 # make windows-test      ... then run the tests, a tour and both programs under Wine
 WINDOWS_DIR      ?= build-windows
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
-                    dpkg-dev zip
+                    qt6-tools-dev qt6-l10n-tools dpkg-dev zip
 WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
 
 .PHONY: windows windows-test
@@ -140,9 +140,9 @@ windows-test: windows
 WEB_DIR          ?= build-web
 WEB_SITE         ?= dist/web
 WEB_PORT         ?= 8000
-WEB_PACKAGES     := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
-                    qt6-translations-l10n fonts-liberation2 fonts-dejavu-core dpkg-dev python3 \
-                    brotli bc patch
+WEB_PACKAGES     := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
+                    qt6-l10n-tools qt6-translations-l10n fonts-liberation2 fonts-dejavu-core \
+                    dpkg-dev python3 brotli bc patch
 BROWSER_PACKAGES := chromium firefox-esr python3-websockets xvfb xauth xdotool
 
 .PHONY: web web-serve web-test
