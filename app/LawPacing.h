@@ -13,10 +13,10 @@ namespace LawPacing {
 constexpr long long periodMilliseconds = 100;
 // Where showing is quick (a desktop), every slice is this long.
 constexpr long long sliceMilliseconds = 30;
-// Where showing takes long (a browser's page drawn without a GPU), a slice counts for four times
-// as long as showing the progress took, so that counting keeps four fifths of the time, as far
-// as the period allows.
-constexpr long long showingShare = 4;
+// Where showing takes long (a browser's page drawn without a GPU), a slice counts for nine times
+// as long as showing the progress took, so that showing takes a tenth of the time, as far as the
+// period allows.
+constexpr long long showingShare = 9;
 
 // The time showing the progress takes: the mean of a run's frames so far, so that one slow frame
 // (a collection of garbage, a busy machine) does not shorten every slice after it.

@@ -55,11 +55,13 @@ void SliceTimer::sliceDone()
 
 bool SliceTimer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && awaitingFrame) {
-        awaitingFrame = false;
-        watched->removeEventFilter(this);
-        // After this frame is drawn, not within it.
-        soon.start(0);
-    }
-    return false;
+    if (event->type() != QEvent::UpdateRequest || !awaitingFrame)
+        return false;
+    awaitingFrame = false;
+    watched->removeEventFilter(this);
+    // After this frame is drawn, not within it.
+    soon.start(0);
+    // The request was only for the frame. A widget's window answers one by repainting itself
+    // whole, where the slice changed only its progress.
+    return true;
 }

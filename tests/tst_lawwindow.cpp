@@ -215,7 +215,8 @@ void TestLawWindow::slicesLeaveProgressTenTimesASecond_data()
     QTest::addColumn<long long>("slice");
     QTest::newRow("nothing shown yet") << 0LL << 30LL;
     QTest::newRow("a desktop") << 2LL << 30LL;
-    QTest::newRow("a page, 15 ms frames") << 15LL << 60LL;
+    QTest::newRow("a page, 5 ms frames") << 5LL << 45LL;
+    QTest::newRow("a page, 15 ms frames") << 15LL << 85LL;
     QTest::newRow("a page, 20 ms frames") << 20LL << 80LL;
     QTest::newRow("a page, 45 ms frames") << 45LL << 55LL;
     QTest::newRow("frames too slow for ten a second") << 90LL << 30LL;

@@ -4,22 +4,48 @@
 #include "app/SliceTimer.h"
 #include "tests/support/ComponentTestMain.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// The frames a window is given: the update requests its platform window delivers.
+// The frames a window is given: the update requests its platform window delivers, seen by the
+// application before any filter on the window.
 class FrameCounter : public QObject
 {
 public:
+    explicit FrameCounter(QWidget& window)
+        : window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FrameCounter() override { qApp->removeEventFilter(this); }
     int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == window.windowHandle())
+            ++frames;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+// The paint events a widget is sent.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest)
-            ++frames;
+        if (event->type() == QEvent::Paint)
+            ++paints;
         return false;
     }
 };
@@ -62,6 +88,7 @@ private slots:
     void aHiddenWindowStillGetsItsSlices_data();
     void aHiddenWindowStillGetsItsSlices();
     void slicesGoOnWhereNoFrameComes();
+    void waitingForAFrameRepaintsNothing();
     void noSliceComesAfterStop();
 };
 
@@ -81,8 +108,7 @@ void TestSliceTimer::eachSliceKeepsItsPace()
     window.resize(200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    FrameCounter counter;
-    window.windowHandle()->installEventFilter(&counter);
+    FrameCounter counter(window);
     SliceTimer slices(window, pace);
 
     QList<int> frames;
@@ -107,7 +133,7 @@ void TestSliceTimer::aHiddenWindowStillGetsItsSlices()
     QFETCH(SliceTimer::Pace, pace);
     QWidget window;
     SliceTimer slices(window, pace);
-    FrameCounter counter;
+    FrameCounter counter(window);
     QList<int> frames;
     recordFramesAtEachSlice(slices, counter, frames);
     QTRY_COMPARE(frames.size(), slicesWanted);
@@ -135,14 +161,33 @@ void TestSliceTimer::slicesGoOnWhereNoFrameComes()
     QTRY_COMPARE(due, slicesWanted);
 }
 
+// The frame a slice waits for shows what the slice changed; the rest of the window is not
+// painted again for it.
+void TestSliceTimer::waitingForAFrameRepaintsNothing()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FrameCounter counter(window);
+    PaintCounter painted;
+    window.installEventFilter(&painted);
+    SliceTimer slices(window, SliceTimer::Pace::AfterFrame);
+
+    QList<int> frames;
+    recordFramesAtEachSlice(slices, counter, frames);
+    QTRY_COMPARE(frames.size(), slicesWanted);
+    QCOMPARE_GT(frames.back(), frames.front());
+    QCOMPARE(painted.paints, 0);
+}
+
 // A slice waiting for its frame is called off by stop(): the frame comes, the slice does not.
 void TestSliceTimer::noSliceComesAfterStop()
 {
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    FrameCounter counter;
-    window.windowHandle()->installEventFilter(&counter);
+    FrameCounter counter(window);
     SliceTimer slices(window, SliceTimer::Pace::AfterFrame);
     int due = 0;
     connect(&slices, &SliceTimer::due, &slices, [&] {

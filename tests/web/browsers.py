@@ -149,8 +149,7 @@ class Chromium(Browser):
         self._start_reading()
         for domain in ("Runtime", "Page", "Log"):
             await self._send(domain + ".enable")
-        await self._send("Emulation.setDeviceMetricsOverride",
-                         {**VIEWPORT, "deviceScaleFactor": 1, "mobile": False})
+        await self.set_viewport(VIEWPORT)
         # Czech, as the desktop the page is compared with: headless, the browser's language
         # is English whatever --lang says.
         version = await self._send("Browser.getVersion")
@@ -183,8 +182,11 @@ class Chromium(Browser):
 
     async def set_pixel_ratio(self, ratio):
         """As on a high-density screen, or at the browser's zoom."""
+        await self.set_viewport(VIEWPORT, ratio)
+
+    async def set_viewport(self, size, ratio=1):
         await self._send("Emulation.setDeviceMetricsOverride",
-                         {**VIEWPORT, "deviceScaleFactor": ratio, "mobile": False})
+                         {**size, "deviceScaleFactor": ratio, "mobile": False})
 
     async def press(self, key):
         codes = KEYS[key]
@@ -243,8 +245,7 @@ class Firefox(Browser):
         await self._send("session.subscribe", {"events": ["log.entryAdded"]})
         tree = await self._send("browsingContext.getTree", {})
         self.context = tree["contexts"][0]["context"]
-        await self._send("browsingContext.setViewport",
-                         {"context": self.context, "viewport": VIEWPORT})
+        await self.set_viewport(VIEWPORT)
 
     def _event(self, method, params):
         if method != "log.entryAdded":
@@ -255,6 +256,10 @@ class Firefox(Browser):
             level = "log"
         self.lines.append(ConsoleLine("error" if level == "error" else level, text,
                                       time.monotonic()))
+
+    async def set_viewport(self, size):
+        await self._send("browsingContext.setViewport",
+                         {"context": self.context, "viewport": size})
 
     async def open(self, url):
         await self._send("browsingContext.navigate",

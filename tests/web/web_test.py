@@ -29,7 +29,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "screenreader"))
 
-from browsers import Chromium, Firefox, free_port  # noqa: E402
+from browsers import VIEWPORT, Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
 from screen import box_button, law_save_table_button  # noqa: E402
 from waiting import CheckFailed  # noqa: E402
@@ -348,10 +348,11 @@ async def page_cycle(browser, base, program, out):
 
     hands = Hands(browser.press, lambda: sent_now(browser.click(*WINDOW_BUTTON)), click_box)
     blocks, delays = await play_cycle(hands, logged, shot)
-    saved = {}
+    saved = {"drawn": await drawn_as_anew(browser, folder, "cycle-end")}
 
     async def counted():
         await browser.screenshot(os.path.join(folder, "law.png"))
+        saved["drawn"] += await drawn_as_anew(browser, folder, "law")
         saved["table"] = await save_law_table(browser)
 
     law = await play_law(browser.press, logged, counted)
@@ -363,7 +364,30 @@ async def page_cycle(browser, base, program, out):
     await browser.screenshot(os.path.join(folder, "help.png"))
     await browser.press("Escape")
     await asyncio.sleep(0.5)
-    return start, blocks, shown - opened, delays, law, saved["table"]
+    return start, blocks, shown - opened, delays, law, saved["table"], saved["drawn"]
+
+
+# Long enough for the page to draw itself anew after its size changed.
+REDRAWN = 1.0
+
+
+async def drawn_as_anew(browser, folder, name):
+    """The page as it stands against the page drawn anew whole, once the browser's window was a
+    pixel shorter for a moment. The toolkit redraws only what changed since its last frame; a
+    change it missed would stay on the screen. Returns the failures."""
+    before = await browser.picture()
+    await browser.set_viewport({**VIEWPORT, "height": VIEWPORT["height"] - 1})
+    await asyncio.sleep(REDRAWN)
+    await browser.set_viewport(VIEWPORT)
+    await asyncio.sleep(REDRAWN)
+    after = await browser.picture()
+    if after == before:
+        return []
+    for when, picture in (("before", before), ("anew", after)):
+        with open(os.path.join(folder, f"{name}-{when}.png"), "wb") as file:
+            file.write(picture)
+    return [f"{browser.name}: the page at {name} is not what it shows drawn anew: see "
+            f"{name}-before.png and {name}-anew.png in {folder}"]
 
 
 LAW_CYCLES = 1000000
@@ -500,13 +524,14 @@ async def try_program(outcome, browser, base, program, reference, law, out):
     """A whole cycle and the law window against the desktop, each key timed in the page, and
     the law counted by the page's command line."""
     where = f"{browser.name}, {program}"
-    start, blocks, first_frame, delays, law_run, table = await page_cycle(browser, base, program,
-                                                                          out)
+    start, blocks, first_frame, delays, law_run, table, drawn = await page_cycle(browser, base,
+                                                                                 program, out)
     expected_start, expected_blocks, expected_law = reference
     write_transcript(os.path.join(out, f"{browser.name.lower()}-{program}.txt"), start, blocks)
     outcome.failures += compare(where, [expected_start] + expected_blocks, [start] + blocks)
     outcome.failures += compare(where + ", the law window", [expected_law[0]], [law_run[0]])
     outcome.failures += table_against_law(where + ", the law window", table, law_run[0])
+    outcome.failures += drawn
     outcome.check_console(browser, where)
     outcome.tell(f"{where}: {len(blocks)} actions as on the desktop; first window "
                  f"{first_frame:.2f} s; action to answer at most {max(delays) * 1000:.0f} ms, half "

@@ -4,15 +4,16 @@
 
 # The static Qt for the browser (WebAssembly), built once into PREFIX with Debian's Emscripten.
 # Only what the programs use is built, and optimised for size, to keep the download small:
-# Widgets, no threads, no network, no image formats besides PNG. Its compositor keeps each
-# window's frame on the GPU while it stays the same (qt-window-frames.patch).
+# Widgets, no threads, no network, no image formats besides PNG. Its compositor redraws only
+# what changed on the canvas, and keeps each window's frame on the GPU while it stays the same
+# (qt-compositor.patch).
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 
 exec "$here/../qt/build-static.sh" "$1" "for the browser (about 10 minutes on two cores)" \
-    --patch "$here/qt-window-frames.patch" \
+    --patch "$here/qt-compositor.patch" \
     -xplatform wasm-emscripten -optimize-size -no-warnings-are-errors \
     -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-printsupport \
     -no-feature-concurrent -no-feature-zstd -no-feature-jpeg -no-feature-gif -no-feature-ico \

@@ -40,7 +40,7 @@ version 3 or later</a>; its complete source is
 <p>Each program contains Qt $qt_package (the qtbase module), linked in statically and used under
 the GNU General Public License version 3; its source is Debian's source package qt6-base,
 version $qt_package (<code>apt-get source qt6-base=$qt_package</code>), changed by
-tools/web/qt-window-frames.patch (its compositor keeps a window's unchanged frame), and
+tools/web/qt-compositor.patch (its compositor redraws only what changed), and
 tools/web/build-qt.sh in Brindel's source builds it as used here.
 <a href="qt6-base.txt">Notices of Qt and the libraries bundled with it</a>.</p>
 <p>The programs contain the Liberation Sans fonts (SIL Open Font License 1.1):
