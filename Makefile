@@ -142,7 +142,7 @@ WEB_SITE         ?= dist/web
 WEB_PORT         ?= 8000
 WEB_PACKAGES     := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev \
                     qt6-l10n-tools qt6-translations-l10n fonts-liberation2 fonts-dejavu-core \
-                    dpkg-dev python3 brotli bc patch
+                    dpkg-dev python3 brotli bc patch librsvg2-bin
 BROWSER_PACKAGES := chromium firefox-esr python3-websockets xvfb xauth xdotool
 
 .PHONY: web web-serve web-test

@@ -23,6 +23,8 @@
 #include <windows.h>
 #endif
 #ifdef Q_OS_WASM
+#include "app/PageMirror.h"
+
 #include <QLocale>
 #include <QUrlQuery>
 #include <emscripten/val.h>
@@ -113,5 +115,8 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     QApplication application(argc, argv);
     prepareApplication();
     ProgramWindow program(variant, *options);
+#ifdef Q_OS_WASM
+    PageMirror mirror([&program] { return program.language(); });
+#endif
     return application.exec();
 }

@@ -15,14 +15,22 @@ namespace {
 
 QString keysText()
 {
+#ifdef Q_OS_WASM
+    // In the page these keys are the browser's: it zooms the page and makes it full screen, and
+    // the window follows.
+    const QString zoom = HelpBox::tr("prohlížeč stránku zvětší, zmenší, vrátí na 100 %");
+    const QString fullScreen = HelpBox::tr("prohlížeč na celou obrazovku a zpět");
+#else
+    const QString zoom = HelpBox::tr("okno větší, menší, v původní velikosti");
+    const QString fullScreen = HelpBox::tr("celá obrazovka a zpět");
+#endif
     const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>");
     return QStringLiteral("<table cellspacing=\"4\">") +
            row.arg(HelpBox::tr("Enter, mezerník"), HelpBox::tr("další krok")) +
            row.arg(HelpBox::tr("Backspace, Alt+šipka vlevo"),
                    HelpBox::tr("krok zpět, jak byl, se stejnými losy")) +
-           row.arg(HelpBox::tr("Ctrl+plus, Ctrl+minus, Ctrl+0"),
-                   HelpBox::tr("okno větší, menší, v původní velikosti")) +
-           row.arg(HelpBox::tr("F11"), HelpBox::tr("celá obrazovka a zpět")) +
+           row.arg(HelpBox::tr("Ctrl+plus, Ctrl+minus, Ctrl+0"), zoom) +
+           row.arg(HelpBox::tr("F11"), fullScreen) +
            row.arg(HelpBox::tr("L"), HelpBox::tr("zákon turnajové selekce: tisíce cyklů "
                                                  "vedle přesného zákona")) +
            row.arg(HelpBox::tr("F1"), HelpBox::tr("tato nápověda")) + QStringLiteral("</table>");

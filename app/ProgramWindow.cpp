@@ -3,6 +3,7 @@
 
 #include "app/ProgramWindow.h"
 
+#include "app/PageFit.h"
 #include "app/QtDialogBoxes.h"
 #include "app/Zoom.h"
 
@@ -39,6 +40,9 @@ ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& 
     translations.use(language);
     if (factor != 1.0)
         Zoom::apply(factor);
+#ifdef Q_OS_WASM
+    fit = std::make_unique<PageFit>(windowDesign, factor);
+#endif
     make();
     frmTable->show();
     if (transcript)

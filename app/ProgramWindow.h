@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <memory>
 
+class PageFit;
+
 // The program's main window through the teacher's changes: a zoom, full screen or another
 // language makes the window anew, at its new size or in its new language, showing what it
 // showed where the lesson stood. The zoom and the language are remembered between starts.
@@ -25,6 +27,7 @@ public:
 
     TfrmTable& window() { return *frmTable; }
     double zoom() const { return factor; }
+    QString language() const { return translations.language(); }
 
 private:
     void zoomBy(int direction);
@@ -41,6 +44,8 @@ private:
     Translations translations;
     double factor = 1.0;
     bool fullScreen = false;
+    // In the page, the windows drawn smaller where the page is smaller than the design.
+    std::unique_ptr<PageFit> fit;
     std::unique_ptr<TfrmTable> frmTable;
     // Made with each window when the command line asks for it, and gone before the window.
     const bool transcribed;

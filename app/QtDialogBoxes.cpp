@@ -4,6 +4,8 @@
 #include "app/QtDialogBoxes.h"
 
 #include "app/ActivationReturn.h"
+#include "app/BoxPlacement.h"
+#include "app/KeptInSight.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -91,6 +94,41 @@ void setPlainText(QMessageBox& box, const QString& text)
         keepLinesWhole(*label, box.screen());
 }
 
+// A box's frame before it shows: the window system gives it only once the box is on the
+// screen, so the frame of the window it belongs to, which has the same, stands in.
+QMargins frameOf(const QWidget& box)
+{
+    if (const QWindow* shown = box.windowHandle(); shown && !shown->frameMargins().isNull())
+        return shown->frameMargins();
+    const QWidget* owner = box.parentWidget()->window();
+    const QRect inside = owner->geometry();
+    const QRect framed = owner->frameGeometry();
+    return {inside.left() - framed.left(), inside.top() - framed.top(),
+            framed.right() - inside.right(), framed.bottom() - inside.bottom()};
+}
+
+// A message box that leaves in sight the part of its window that its text speaks of, where the
+// window names one. It is placed once it has its size, before it is on the screen.
+class PlacedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        const auto* window = dynamic_cast<const KeptInSight*>(parentWidget());
+        const QRect kept = window ? window->keptInSight() : QRect();
+        if (kept.isEmpty() || !screen())
+            return;
+        const QSize framed = size().grownBy(frameOf(*this));
+        if (const auto place = placeLeavingInSight(parentWidget()->window()->frameGeometry(),
+                                                   kept, framed, screen()->availableGeometry()))
+            move(*place);
+    }
+};
+
 // The window a box belongs to: it stays on top of it, and closing that window does not leave
 // the box behind. Right after a box has closed no window may be active yet (the window system
 // hands the activation back later), so the program's visible window stands in.
@@ -108,7 +146,7 @@ QWidget* ownerWindow()
 
 void QtDialogBoxes::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+    PlacedMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
                     QMessageBox::Ok, ownerWindow());
     setPlainText(box, text);
     box.setDefaultButton(QMessageBox::Ok);

@@ -244,6 +244,13 @@ void TfrmTable::makeControlsAhead()
     keepTabOrder();
 }
 
+QRect TfrmTable::keptInSight() const
+{
+    if (!pnlTabulka2NTabEd->isVisible())
+        return {};
+    return {pnlTabulka2NTabEd->mapToGlobal(QPoint(0, 0)), pnlTabulka2NTabEd->size()};
+}
+
 // Tables made when first needed join the end of the focus chain; Tab still goes from the
 // button through the window's tables to the charts' tables, as if all were made at start.
 void TfrmTable::keepTabOrder()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/KeptInSight.h"
 #include "app/PanelTable.h"
 #include "app/demo/DemoSteps.h"
 #include "app/demo/DemoView.h"
@@ -18,8 +19,9 @@ class TPanel;
 class TfrmRChart;
 
 // The main window: a description line, two tables, two docked chart windows and the one
-// button that runs the demonstration of tournament selection, one step per press.
-class TfrmTable : public QWidget, private DemoView
+// button that runs the demonstration of tournament selection, one step per press. The boxes of
+// step 4 speak of table 2, and leave it in sight.
+class TfrmTable : public QWidget, private DemoView, public KeptInSight
 {
     Q_OBJECT
 
@@ -50,6 +52,7 @@ public:
     // charts' controls), where making them takes long enough for the first cycle's steps to be
     // felt slower than the second's (a browser's page).
     void makeControlsAhead();
+    QRect keptInSight() const override;
 
 public slots:
     void Button3Click();

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/QtDialogBoxes.h"
+#include "app/TfrmTable.h"
 #include "tests/support/BrindelTestMain.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestRandom.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -77,6 +80,7 @@ private slots:
     void textIsSelectedWithTheMouseAndShownAsQtShowsIt();
     void boxDrawnAheadIsNeverSeen();
     void boxesFallBackToASansSerifFace();
+    void stepFourBoxesLeaveTableTwoInSight();
 };
 
 void TestDialogBoxes::linesStayWholeUpToMostOfTheScreen_data()
@@ -200,6 +204,39 @@ void TestDialogBoxes::boxesFallBackToASansSerifFace()
         QCOMPARE(box->font().styleHint(), QFont::SansSerif);
         for (const QWidget* part : box->findChildren<const QWidget*>())
             QVERIFY2(part->font().styleHint() == QFont::SansSerif, part->metaObject()->className());
+    }
+}
+
+// The boxes of step 4 speak of table 2: each stands where the table stays in sight, over the
+// window.
+void TestDialogBoxes::stepFourBoxesLeaveTableTwoInSight()
+{
+    TfrmTable form{TournamentSelect_w(), std::make_unique<SeededRandom>(7)};
+    showActive(form);
+    for (int step = 1; step <= 3; ++step)
+        form.Button3Click();
+    QList<QRect> boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.append(box->frameGeometry());
+            box->defaultButton()->click();
+        }
+    });
+    closer.start(0);
+    form.Button3Click();
+    closer.stop();
+
+    QCOMPARE(boxes.size(), 3);
+    const QWidget* table2 = control<QWidget>(form, "pnlTabulka2NTabEd");
+    const QRect kept(table2->mapToGlobal(QPoint(0, 0)), table2->size());
+    for (const QRect& box : std::as_const(boxes)) {
+        QVERIFY2(!box.intersects(kept), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                       .arg(box.x())
+                                                       .arg(box.y())
+                                                       .arg(box.width())
+                                                       .arg(box.height())));
+        QVERIFY(form.frameGeometry().contains(box));
     }
 }
 

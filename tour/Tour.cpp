@@ -9,6 +9,7 @@
 #include "tour/TourDialogBoxes.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -40,8 +41,9 @@ bool Tour::play()
     TfrmTable window(variant,
                      lesson ? nullptr : std::make_unique<ReplayedDraws>(tournamentDraws(variant)),
                      nullptr, lesson.value_or(0));
-    TourDialogBoxes boxes([this](QWidget& box) {
-        save(box, QStringLiteral("%1-step%2-box%3").arg(variant.name).arg(step).arg(++boxOfStep));
+    TourDialogBoxes boxes([this, &window](QWidget& box) {
+        saveOver(window, box,
+                 QStringLiteral("%1-step%2-box%3").arg(variant.name).arg(step).arg(++boxOfStep));
     });
     ScopedDialogBoxes routed(boxes);
 
@@ -72,8 +74,28 @@ void Tour::save(QWidget& widget, const QString& name)
 {
     // Panels shown by a step are laid out by posted events; the picture waits for them.
     QApplication::processEvents();
+    save(widget.grab(), name);
+}
+
+// The window with the box where it stands over it, outlined as a frame would, so that the
+// picture shows what the box leaves in sight.
+void Tour::saveOver(QWidget& window, QWidget& box, const QString& name)
+{
+    QApplication::processEvents();
+    QPixmap picture = window.grab();
+    const QRect place(box.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), box.size());
+    QPainter painter(&picture);
+    painter.drawPixmap(place.topLeft(), box.grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(place.adjusted(-1, -1, 0, 0));
+    painter.end();
+    save(picture, name);
+}
+
+void Tour::save(const QPixmap& picture, const QString& name)
+{
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (!widget.grab().save(path)) {
+    if (!picture.save(path)) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
         allSaved = false;
     }

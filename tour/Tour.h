@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <optional>
 
+class QPixmap;
 class QWidget;
 struct ProgramVariant;
 
 // One cycle of a program's demonstration played without a user: a picture of the main window at
-// start and after each of the six steps, and one of every message box, written as PNG files named
-// <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder; then the law window after 10^4
-// cycles, <w|r>-law.png.
+// start and after each of the six steps, and one of every message box where it stands over the
+// window, written as PNG files named <w|r>-step<N>.png and <w|r>-step<N>-box<M>.png into a folder;
+// then the law window after 10^4 cycles, <w|r>-law.png.
 class Tour
 {
 public:
@@ -30,6 +31,8 @@ public:
 private:
     void playLaw(QWidget& window);
     void save(QWidget& widget, const QString& name);
+    void saveOver(QWidget& window, QWidget& box, const QString& name);
+    void save(const QPixmap& picture, const QString& name);
 
     QDir folder;
     const ProgramVariant& variant;

@@ -277,6 +277,14 @@
         <source>&lt;p&gt;Tato lekce má číslo &lt;b&gt;%1&lt;/b&gt;: stránka &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; ji spustí znovu se stejnými losy ve všech cyklech.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: the page &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>prohlížeč stránku zvětší, zmenší, vrátí na 100 %</source>
+        <translation>the browser enlarges the page, shrinks it, brings it back to 100 %</translation>
+    </message>
+    <message>
+        <source>prohlížeč na celou obrazovku a zpět</source>
+        <translation>the browser full screen and back</translation>
+    </message>
 </context>
 <context>
     <name>LawWindow</name>

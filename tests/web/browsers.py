@@ -176,9 +176,57 @@ class Chromium(Browser):
         await self._send("Page.navigate", {"url": url})
 
     async def evaluate(self, expression):
+        """The value of `expression`, once it is there when it is a promise."""
         reply = await self._send("Runtime.evaluate", {"expression": expression,
-                                                      "returnByValue": True})
-        return reply["result"].get("value")
+                                                      "returnByValue": True,
+                                                      "awaitPromise": True})
+        return _plain(reply["result"])
+
+    async def accessibility_nodes(self):
+        """The page's accessibility tree, as a screen reader gets it."""
+        return (await self._send("Accessibility.getFullAXTree"))["nodes"]
+
+    async def emulate(self, screen):
+        """A device's screen: `screen` gives its width and height in the page's pixels, its
+        pixel ratio, and whether it is a touch screen, on which the browser is a phone's or a
+        tablet's (the page laid out at the device's width, touch events, no mouse)."""
+        touch = screen.get("touch", False)
+        await self._send("Emulation.setDeviceMetricsOverride",
+                         {"width": screen["width"], "height": screen["height"],
+                          "deviceScaleFactor": screen["ratio"], "mobile": touch})
+        await self._send("Emulation.setTouchEmulationEnabled",
+                         {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    async def tap(self, x, y):
+        await self._send("Input.dispatchTouchEvent",
+                         {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        await self._send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    async def touch_drag(self, start, end, steps=10):
+        """A finger put down at `start`, moved to `end` and lifted."""
+        await self._send("Input.dispatchTouchEvent",
+                         {"type": "touchStart", "touchPoints": [{"x": start[0], "y": start[1]}]})
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step / steps
+            y = start[1] + (end[1] - start[1]) * step / steps
+            await self._send("Input.dispatchTouchEvent",
+                             {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
+        await self._send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    async def pinch(self, x, y, factor):
+        """Two fingers spread (factor above 1) or closed on the page at x, y."""
+        await self._send("Input.synthesizePinchGesture",
+                         {"x": x, "y": y, "scaleFactor": factor, "gestureSourceType": "touch"})
+
+    async def go_offline(self):
+        await self._send("Network.enable")
+        await self._send("Network.emulateNetworkConditions",
+                         {"offline": True, "latency": 0, "downloadThroughput": -1,
+                          "uploadThroughput": -1})
+
+    async def installability_errors(self):
+        """Why the browser would not offer to install the page as an app; none when it would."""
+        return (await self._send("Page.getInstallabilityErrors"))["installabilityErrors"]
 
     async def set_pixel_ratio(self, ratio):
         """As on a high-density screen, or at the browser's zoom."""
@@ -268,8 +316,8 @@ class Firefox(Browser):
     async def evaluate(self, expression):
         reply = await self._send("script.evaluate", {"expression": expression,
                                                      "target": {"context": self.context},
-                                                     "awaitPromise": False})
-        return reply["result"].get("value")
+                                                     "awaitPromise": True})
+        return _plain(reply["result"])
 
     async def press(self, key):
         value = KEYS[key]["webdriver"]
@@ -290,6 +338,16 @@ class Firefox(Browser):
     async def picture(self):
         shot = await self._send("browsingContext.captureScreenshot", {"context": self.context})
         return base64.b64decode(shot["data"])
+
+
+def _plain(remote):
+    """A value WebDriver BiDi sends back from the page, as Python's."""
+    kind, value = remote.get("type"), remote.get("value")
+    if kind == "array":
+        return [_plain(item) for item in value]
+    if kind == "object":
+        return {key: _plain(item) for key, item in value}
+    return value
 
 
 def free_port():

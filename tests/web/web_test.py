@@ -16,8 +16,6 @@ FLOOR-DIR holds the smallest widget program built for the browser as the program
 """
 
 import asyncio
-import difflib
-import inspect
 import re
 import os
 import subprocess
@@ -31,96 +29,42 @@ sys.path.insert(0, os.path.join(HERE, "..", "screenreader"))
 
 from browsers import VIEWPORT, Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
+from playing import (LESSON, SETTLE, START_TIMEOUT, Hands, compare, middle,  # noqa: E402
+                     play_cycle, sent_now, settle, transcript_only, wait_for_lines, wait_until)
+from accessibility_tree import (PageReading, compare_with_transcript,  # noqa: E402
+                                help_in_page, law_against_transcript)
+from offline import offline_start  # noqa: E402
 from screen import box_button, law_save_table_button  # noqa: E402
+from screen_reader import check_heard  # noqa: E402
+from screens import on_every_screen  # noqa: E402
+from touch import touch_cycle  # noqa: E402
 from waiting import CheckFailed  # noqa: E402
 
-LESSON = 7
 PROGRAMS = ("Brindel_w", "Brindel_r")
-# After a key, the program is done with it once no new line has come for this long.
-SETTLE = 0.4
-STEP_TIMEOUT = 20.0
-# Downloading and compiling the program takes longest on a first start in a fresh profile.
-START_TIMEOUT = 90.0
+
 # The middle of the window's one button, on the page at the browsers' size.
 WINDOW_BUTTON = (499, 880)
 
 
-def transcript_only(lines):
-    return [line for line in lines if not line.startswith(("Warning", "QStandardPaths"))]
-
-
-async def sent_now(action):
-    """Gives an input at once; returns when it was sent."""
-    sent = time.monotonic()
-    await action
-    return sent
-
-
-class Hands:
-    """How a cycle is played: keys, and where a user would click, the window's button and a
-    box's button. The desktop reference presses Enter for both clicks: the answer is the same.
-    Each action returns the moment its input was sent (finding where to click comes before)."""
-
-    def __init__(self, press, click_button=None, click_box=None):
-        self.press = press
-        self.click_button = click_button or (lambda: sent_now(press("Enter")))
-        self.click_box = click_box or (lambda: sent_now(press("Enter")))
-
-    def key(self, key):
-        return lambda: sent_now(self.press(key))
-
-
-async def play_cycle(hands, lines, shot):
-    """Plays until the second cycle's first step shows, then presses Backspace once; from step
-    5 of the first cycle it steps back once onto step 4, whose boxes open again. The window's
-    button takes Enter and a click in turn; of step 4's boxes the first is closed with Enter, the
-    second with Escape, the third with a click on its button, and so on. Returns the
-    transcript blocks, one per action, each the lines that action brought, and the seconds from
-    each action to its first line."""
-    blocks, delays = [], []
-
-    async def give(action, what):
-        before = len(lines())
-        sent = await action()
-        first = await wait_for_lines(lines, before,
-                                     f"an answer to {what} (action {len(blocks) + 1})")
-        delays.append(first - sent)
-        await settle(lines)
-        blocks.append(lines()[before:])
-        await shot(len(blocks))
-
-    boxes = steps = 0
-    went_back = False
-    while not blocks or "cycle 2, step 1" not in blocks[-1]:
-        if len(blocks) > 30:
-            raise CheckFailed("30 actions did not reach the second cycle")
-        if blocks and not went_back and "cycle 1, step 5" in blocks[-1]:
-            # Back onto step 4, whose boxes open again.
-            went_back = True
-            await give(hands.key("Backspace"), "Backspace onto step 4")
-        elif blocks and blocks[-1][-1].startswith("box: "):
-            boxes += 1
-            await give(*[(hands.key("Enter"), "Enter in a box"),
-                         (hands.key("Escape"), "Escape in a box"),
-                         (hands.click_box, "a click on a box's button")][(boxes - 1) % 3])
-        else:
-            steps += 1
-            await give(*[(hands.key("Enter"), "Enter"),
-                         (hands.click_button, "a click on the window's button")][(steps - 1) % 2])
-    await give(hands.key("Backspace"), "Backspace")
-    return blocks, delays
-
-
 # Enter given to the page's canvas from the page itself, timed with the page's own clock: the
-# time the program takes to answer it (a step; with a box, until the box is up).
-TIMED_ENTER = """(() => {
+# time the program takes to answer it (a step; with a box, until the box is up), and the time
+# until the page's mirror for screen readers shows the answer too.
+TIMED_ENTER = """new Promise((done) => {
     const canvas = document.querySelector("#qtcanvas");
     const started = performance.now();
+    let answered = null;
+    const mirrored = () => done([answered ?? performance.now() - started,
+                                 performance.now() - started]);
+    document.addEventListener("brindel-mirrored", mirrored, {once: true});
     for (const type of ["keydown", "keyup"])
         canvas.dispatchEvent(new KeyboardEvent(type, {key: "Enter", code: "Enter", bubbles: true,
                                                       cancelable: true}));
-    return performance.now() - started;
-})()"""
+    answered = performance.now() - started;
+    setTimeout(() => {
+        document.removeEventListener("brindel-mirrored", mirrored);
+        done([answered, null]);
+    }, 5000);
+})"""
 
 
 async def step_times(browser, base, program):
@@ -128,7 +72,8 @@ async def step_times(browser, base, program):
     transcript tells how many keys a cycle takes and that each was answered; the keys are then
     timed again in a page without it, as a student has it (the transcript's console output is
     the test's, not the program's), in several loads. Returns for each key the middle of its
-    times without the transcript, and its time with it."""
+    times without the transcript (the key's, and until the mirror shows it), and its time with
+    it."""
     logged = browser.logged
     browser.lines.clear()
     await browser.open(f"{base}/{program}.html?seed={LESSON}&transcript")
@@ -137,7 +82,7 @@ async def step_times(browser, base, program):
     written = []
     while "cycle 2, step 1" not in logged():
         before = len(logged())
-        written.append(await browser.evaluate(TIMED_ENTER))
+        written.append((await browser.evaluate(TIMED_ENTER))[0])
         await wait_for_lines(logged, before, "an answer to a timed Enter")
         await settle(logged)
         if len(written) > 30:
@@ -146,7 +91,9 @@ async def step_times(browser, base, program):
     loads = []
     for _ in range(TIMED_LOADS):
         loads.append(await timed_keys(browser, base, program, len(written)))
-    return [middle(times) for times in zip(*loads)], written
+    keys = [middle([key for key, _ in times]) for times in zip(*loads)]
+    mirrored = [middle([shown for _, shown in times]) for times in zip(*loads)]
+    return keys, mirrored, written
 
 
 async def timed_keys(browser, base, program, keys):
@@ -159,7 +106,11 @@ async def timed_keys(browser, base, program, keys):
     shown = await browser.picture()
     times = []
     for key in range(keys):
-        times.append(await browser.evaluate(TIMED_ENTER))
+        answered, mirrored = await browser.evaluate(TIMED_ENTER)
+        if mirrored is None:
+            raise CheckFailed(f"{browser.name}, {program}: the mirror did not show timed Enter "
+                              f"{key + 1}")
+        times.append((answered, mirrored))
         await asyncio.sleep(SETTLE)
         answered = await browser.picture()
         if answered == shown:
@@ -174,7 +125,7 @@ async def timed_keys(browser, base, program, keys):
 TIMED_LOADS = 3
 # A page without a transcript has started once its canvas shows; the window's tables are made
 # shortly after, before a student's first key.
-SHOWN_CANVAS = 'document.querySelector("#qtcanvas").style.display === "block"'
+SHOWN_CANVAS = 'document.querySelector("#stage").style.display === "block"'
 CONTROLS_AHEAD = 1.0
 
 
@@ -224,11 +175,6 @@ async def run_law_window(press, lines):
     return lines()[before:], done - started
 
 
-def middle(values):
-    """The middle of several measurements."""
-    return sorted(values)[len(values) // 2]
-
-
 def against(times, reference, what):
     """For the report: the ratio of the middle times, and every time."""
     return (f"{middle(times) / middle(reference):.2f}x; middle of {len(times)} {what}: "
@@ -257,34 +203,6 @@ def table_against_law(where, csv, law_lines):
         return [f"{where}: the downloaded table\n{csv}\ndoes not hold the counted copies "
                 f"{' '.join(copies)}"]
     return []
-
-
-async def wait_until(ready, what, timeout, poll=0.005):
-    """Asks `ready` again (awaiting its answer where it must be awaited) until it answers true;
-    returns the moment it did."""
-    deadline = time.monotonic() + timeout
-    while True:
-        answer = ready()
-        if inspect.isawaitable(answer):
-            answer = await answer
-        if answer:
-            return time.monotonic()
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"waited {timeout:.0f} s for {what}")
-        await asyncio.sleep(poll)
-
-
-async def wait_for_lines(lines, count, what, timeout=STEP_TIMEOUT):
-    return await wait_until(lambda: len(lines()) > count, what, timeout)
-
-
-async def settle(lines):
-    count = len(lines())
-    while True:
-        await asyncio.sleep(SETTLE)
-        if len(lines()) == count:
-            return
-        count = len(lines())
 
 
 class DesktopProgram:
@@ -325,6 +243,8 @@ async def _no_shot(number):
 
 
 async def page_cycle(browser, base, program, out):
+    """A whole cycle, the law window and the help box in the page; in Chromium, what its
+    accessibility tree gives a screen reader is compared with the window after every action."""
     url = f"{base}/{program}.html?seed={LESSON}&transcript"
     logged = lambda: transcript_only(browser.logged())
     opened = time.monotonic()
@@ -336,9 +256,19 @@ async def page_cycle(browser, base, program, out):
     folder = os.path.join(out, f"{browser.name.lower()}-{program}")
     os.makedirs(folder, exist_ok=True)
     await browser.screenshot(os.path.join(folder, "00-start.png"))
+    heard = []
 
-    async def shot(number):
+    async def look(what, block):
+        if isinstance(browser, Chromium):
+            reading = PageReading(await browser.accessibility_nodes())
+            heard.extend(compare_with_transcript(reading, block, f"{browser.name}, {program}, "
+                                                 f"{what}"))
+
+    await look("at the start", start)
+
+    async def after(number, block):
         await browser.screenshot(os.path.join(folder, f"{number:02d}.png"))
+        await look(f"action {number}", block)
 
     async def click_box():
         where = box_button(await browser.picture())
@@ -347,13 +277,16 @@ async def page_cycle(browser, base, program, out):
         return await sent_now(browser.click(*where))
 
     hands = Hands(browser.press, lambda: sent_now(browser.click(*WINDOW_BUTTON)), click_box)
-    blocks, delays = await play_cycle(hands, logged, shot)
+    blocks, delays = await play_cycle(hands, logged, after)
     saved = {"drawn": await drawn_as_anew(browser, folder, "cycle-end")}
 
     async def counted():
         await browser.screenshot(os.path.join(folder, "law.png"))
         saved["drawn"] += await drawn_as_anew(browser, folder, "law")
         saved["table"] = await save_law_table(browser)
+        if isinstance(browser, Chromium):
+            reading = PageReading(await browser.accessibility_nodes())
+            heard.extend(law_against_transcript(reading, logged(), f"{browser.name}, {program}"))
 
     law = await play_law(browser.press, logged, counted)
     await asyncio.sleep(0.5)
@@ -362,9 +295,12 @@ async def page_cycle(browser, base, program, out):
     await browser.press("F1")
     await asyncio.sleep(1.0)
     await browser.screenshot(os.path.join(folder, "help.png"))
+    if isinstance(browser, Chromium):
+        reading = PageReading(await browser.accessibility_nodes())
+        heard.extend(help_in_page(reading, f"{browser.name}, {program}"))
     await browser.press("Escape")
     await asyncio.sleep(0.5)
-    return start, blocks, shown - opened, delays, law, saved["table"], saved["drawn"]
+    return (start, blocks, shown - opened, delays, law, saved["table"], saved["drawn"] + heard)
 
 
 # Long enough for the page to draw itself anew after its size changed.
@@ -473,17 +409,6 @@ async def compare_first_windows(outcome, browser, base, floor_base):
                      f"({against(times[program], times['floor'], 'loads')})")
 
 
-def compare(what, desktop, page):
-    """The first key whose answer differs, with both answers, line by line."""
-    for number, (expected, got) in enumerate(zip(desktop, page)):
-        if expected != got:
-            diff = difflib.unified_diff(expected, got, "desktop", "page", lineterm="")
-            return [f"{what}, answer {number}:\n  " + "\n  ".join(diff)]
-    if len(desktop) != len(page):
-        return [f"{what}: the desktop answered {len(desktop)} keys, the page {len(page)}"]
-    return []
-
-
 def write_transcript(path, start, blocks):
     with open(path, "w") as file:
         for block in [start] + blocks:
@@ -540,11 +465,12 @@ async def try_program(outcome, browser, base, program, reference, law, out):
                  f"desktop {middle(expected_law[1]):.2f} s "
                  f"({against(law_run[1], expected_law[1], 'runs')})")
 
-    times, written = await step_times(browser, base, program)
+    times, mirrored, written = await step_times(browser, base, program)
     outcome.check_console(browser, where + ", timed keys")
     outcome.tell(f"{where}: each key in the page's own time at most {max(times):.1f} ms (the "
                  f"middle of {TIMED_LOADS} loads; the {len(times)} keys of a cycle: "
-                 f"{' '.join(f'{t:.1f}' for t in times)}); "
+                 f"{' '.join(f'{t:.1f}' for t in times)}); until the mirror for screen readers "
+                 f"shows it at most {max(mirrored):.1f} ms ({' '.join(f'{t:.1f}' for t in mirrored)}); "
                  f"with the transcript written at most {max(written):.1f} ms")
 
     line, seconds = await page_law(browser, base, program)
@@ -555,6 +481,40 @@ async def try_program(outcome, browser, base, program, reference, law, out):
     outcome.check_console(browser, where + ", the law's command line")
     outcome.tell(f"{where}: {LAW_CYCLES} cycles of the law in {seconds:.2f} s from opening the "
                  f"page, the desktop {desktop_seconds:.2f} s from starting the program")
+
+
+async def hear_in_page(outcome, base, program, work, out):
+    """Orca over Firefox, a cycle by keys: what it said goes to OUT and to the report."""
+    said, failures = check_heard(f"{base}/{program}.html?seed={LESSON}&lang=cs", program,
+                                 os.path.join(work, f"orca-{program}"))
+    outcome.failures += failures
+    with open(os.path.join(out, f"orca-{program}.txt"), "w") as file:
+        file.write("\n".join(said) + "\n")
+    outcome.tell(f"Orca over Firefox, {program}: {len(said)} utterances for a cycle by keys, "
+                 f"every step's description and every box heard"
+                 if not failures else f"Orca over Firefox, {program}: failed")
+    if program == PROGRAMS[0]:
+        outcome.report += [f"  {utterance!r}" for utterance in said]
+
+
+async def start_offline(outcome, site, work):
+    """A fresh Chromium visits the page once, then opens a program with the network gone."""
+    server, base = serve(site)
+    browser = Chromium(os.path.join(work, "chromium-offline"))
+    await browser.start()
+    try:
+        failures, seconds = await offline_start(browser, base, server, project_version())
+    finally:
+        await browser.close()
+        server.terminate()
+    outcome.failures += failures
+    outcome.tell(f"Chromium without a network: Brindel_w's first window {seconds:.2f} s from "
+                 "opening its page, from the service worker's cache")
+
+
+def project_version():
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as cmake:
+        return re.search(r"project\(Brindel VERSION ([0-9.]+)", cmake.read()).group(1)
 
 
 async def main(site, floor, build, out):
@@ -581,12 +541,19 @@ async def main(site, floor, build, out):
                                           laws[program], out)
                     if isinstance(browser, Chromium):
                         outcome.failures += await page_variants(browser, base, out)
+                        for program in PROGRAMS:
+                            outcome.failures += await touch_cycle(
+                                browser, base, program, references[program][1], out)
+                        outcome.failures += await on_every_screen(browser, base, out)
                     await compare_first_windows(outcome, browser, base, floor_base)
                 finally:
                     await browser.close()
+            for program in PROGRAMS:
+                await hear_in_page(outcome, base, program, work, out)
         finally:
             server.terminate()
             floor_server.terminate()
+        await start_offline(outcome, site, work)
     for program in PROGRAMS:
         outcome.report.append(
             f"{program}: {download_size(site, program, 'br') / 1e6:.2f} MB to download with "

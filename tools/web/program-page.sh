@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Writes the page that runs PROGRAM (PROGRAM.js and .wasm beside it) into DIR, with the icon it
-# shows: the programs' pages and the smallest program's, which the web test measures them
-# against, are the same page.
+# shows and the scripts of the page around the program: the programs' pages and the smallest
+# program's, which the web test measures them against, are the same page.
 #   program-page.sh PROGRAM DIR
 set -euo pipefail
 
@@ -12,3 +12,4 @@ program=$1 dir=$2
 root=$(dirname "$(readlink -f "$0")")/../..
 sed "s/@PROGRAM@/$program/g" "$root/web/program.html" >"$dir/$program.html"
 cp "$root/app/data/cz.brindel.Brindel.png" "$dir/brindel.png"
+cp "$root"/web/{mirror,page,offline}.js "$dir/"

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Brindel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Gathers the built programs into SITE: the index page, a page per program, the programs, and
-# what their licences ask to travel with them (the GPL, the project's source, where Qt's source
+# Gathers the built programs into SITE: the index page, a page per program, the programs, what
+# makes the folder an app that works without a network, and what their licences ask to travel
+# with them (the GPL, the project's source, where Qt's source
 # is, the notices of Qt's bundled libraries, of the fonts and of Emscripten's runtime). The
 # programs also come compressed beside themselves (.br with Brotli, .gz with gzip), for hosts
 # that serve a file's compressed copy to a browser that accepts it.
@@ -51,6 +52,7 @@ runtime libraries (musl, libc++ and others, under MIT-style and Apache-2.0 licen
 </body></html>
 HTML
 
+tools/web/offline.sh "$site" "brindel-$version"
 tools/web/compress.sh "$site"/*.wasm "$site"/*.js
 megabytes() { stat -c %s "$@" | paste -sd+ | sed 's|.*|scale=2; (&) / 1000000|' | bc; }
 for program in Brindel_w Brindel_r; do

@@ -12,11 +12,13 @@ site=$1 web_build=$2 build=$3
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 cmake --build "$web_build" --target floor_window
-# The smallest program is served as the programs are: in their page, compressed beside itself.
+# The smallest program is served as the programs are: in their page, kept for visits without a
+# network, compressed beside itself.
 floor=$web_build/floor-site
 mkdir -p "$floor"
 cp -p "$web_build"/web/floor_window.{js,wasm} "$web_build"/web/qtloader.js "$floor/"
 "$here/program-page.sh" floor_window "$floor"
+"$here/offline.sh" "$floor" floor
 "$here/compress.sh" "$floor"/*.wasm "$floor"/*.js
 exec /usr/bin/python3 "$here/../../tests/web/web_test.py" "$site" "$floor" "$build" \
     "$build/web-test"

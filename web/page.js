@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Brindel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page around the program's canvas, for every screen a student may have:
+// - The canvas fills the page. Where the page is narrower than the window's design, the program
+//   draws the window smaller to show it whole (app/PageFit.cpp), and the canvas keeps the
+//   design's proportions rather than stretching the window tall; where the window would be too
+//   small to read, the page says so under it, and how to make it larger.
+// - On a touch screen, which has no Backspace, F1 or L, the page has buttons of its own for the
+//   step back, the help and the law window, beside the window; each gives the program its key.
+"use strict";
+
+(() => {
+  // The window's design size, in pixels (app/TfrmTable.cpp).
+  const design = { width: 951, height: 580 };
+  // Drawn smaller than this share of its design, the window's text is too small to read.
+  const readable = 0.6;
+
+  const stage = document.querySelector("#stage");
+  const canvas = document.querySelector("#qtcanvas");
+  const notice = document.querySelector("#notice");
+  document.body.classList.toggle("touch", navigator.maxTouchPoints > 0);
+
+  function layout() {
+    const across = innerWidth > innerHeight;
+    document.body.classList.toggle("across", across);
+    notice.classList.toggle("across", across);
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
+    if (!width || !height)
+      return;
+    const byWidth = width / design.width;
+    const byHeight = height / design.height;
+    canvas.style.height = byWidth < Math.min(1, byHeight)
+        ? `${Math.floor(width * design.height / design.width)}px` : "";
+    notice.hidden = Math.min(byWidth, byHeight) >= readable;
+  }
+  new ResizeObserver(layout).observe(stage);
+  addEventListener("resize", layout);
+
+  for (const button of document.querySelectorAll("#controls button")) {
+    button.addEventListener("click", () => {
+      for (const type of ["keydown", "keyup"]) {
+        canvas.dispatchEvent(new KeyboardEvent(type, {
+          key: button.dataset.key, code: button.dataset.code, bubbles: true,
+          cancelable: true}));
+      }
+    });
+  }
+})();
