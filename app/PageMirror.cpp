@@ -27,21 +27,24 @@ emscripten::val page()
     return emscripten::val::global("brindelMirror");
 }
 
-// A mirrored button pressed in the page, by the toolkit's id of its accessible interface.
-void press(unsigned id)
+// What the page does to a mirrored control, by the toolkit's id of its accessible interface:
+// presses it (a click, or a screen reader's activation), or gives it the focus (the page's
+// focus moved onto it), so that the keys the page passes on reach the same control.
+void act(unsigned id, bool press)
 {
-    QAccessibleInterface* pressed = QAccessible::accessibleInterface(id);
-    if (!pressed || !pressed->isValid())
+    QAccessibleInterface* control = QAccessible::accessibleInterface(id);
+    if (!control || !control->isValid())
         return;
-    if (QAccessibleActionInterface* actions = pressed->actionInterface())
-        actions->doAction(QAccessibleActionInterface::pressAction());
+    if (QAccessibleActionInterface* actions = control->actionInterface())
+        actions->doAction(press ? QAccessibleActionInterface::pressAction()
+                                : QAccessibleActionInterface::setFocusAction());
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page_mirror)
 {
-    emscripten::function("brindelPress", &press);
+    emscripten::function("brindelAct", &act);
 }
 
 PageMirror::PageMirror(std::function<QString()> language)
@@ -50,7 +53,7 @@ PageMirror::PageMirror(std::function<QString()> language)
     mirror = this;
     QAccessible::installUpdateHandler(&PageMirror::accessibilityUpdated);
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    page().call<void>("start", emscripten::val::module_property("brindelPress"));
+    page().call<void>("start", emscripten::val::module_property("brindelAct"));
     send();
 }
 

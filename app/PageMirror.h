@@ -16,7 +16,7 @@ class QAccessibleEvent;
 // current: it turns the windows' accessibility on, as a screen reader does on the desktop, and
 // sends their outline after every change, with the screen they are on, the language the program
 // speaks and how many times the description line has been announced. A press on a mirrored
-// button presses the program's own.
+// button presses the program's own, and the focus on it gives the program's the focus.
 class PageMirror : public QObject
 {
 public:

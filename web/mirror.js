@@ -9,32 +9,39 @@
 // and buttons whose press presses the program's. Each element lies over the canvas where the
 // program draws what it stands for, so that a screen reader that reads what is under a finger
 // finds it there; the mirror is transparent and lets every click through to the canvas. A box
-// takes the focus while it is up and gives it back once it closes; keys given to the mirror go on
-// to the program, but Tab, which walks the mirror, and Enter or Space on one of its buttons,
-// which press it.
+// takes the focus while it is up and gives it back once it closes. The focus on a mirrored
+// button is the program's focus too, and every key given to the mirror but Tab, which walks it,
+// goes on to the program: Enter on a button does what it does in the window (in a window with a
+// default button, presses that one).
 "use strict";
 
-const brindelMirror = (() => {
+globalThis.brindelMirror = (() => {
   const root = document.querySelector("#mirror");
   const canvas = document.querySelector("#qtcanvas");
   // The element of each node the program sent, by the node's id, and what it was made from.
   const elements = new Map();
   const madeFrom = new WeakMap();
-  let press = () => {};
+  let act = () => {};
   let announcements = 0;
   let shownFocus = null;
   let boxesUp = false;
   let focusBeforeBoxes = null;
 
-  function start(pressButton) {
-    press = pressButton;
+  function start(actOn) {
+    act = actOn;
     for (const type of ["keydown", "keyup"])
       root.addEventListener(type, passKey);
+    // The character of a key, which the browser gives after the key, presses a focused button:
+    // the key has gone to the program, and the focus may have come to the button since.
+    root.addEventListener("keypress", (event) => event.preventDefault());
+    root.addEventListener("focusin", (event) => {
+      if (event.target.tagName === "BUTTON")
+        act(Number(event.target.dataset.id), false);
+    });
   }
 
   function passKey(event) {
-    const onButton = event.target.closest("button") !== null;
-    if (event.key === "Tab" || (onButton && (event.key === "Enter" || event.key === " ")))
+    if (event.key === "Tab")
       return;
     event.preventDefault();
     event.stopPropagation();
@@ -74,16 +81,18 @@ const brindelMirror = (() => {
       element = makeElement(node);
       elements.set(node.id, element);
     } else if (madeFrom.get(element).signature === signature) {
-      place(container(element), children);
+      if (node.children)
+        place(container(element), children);
       return element;
     }
     madeFrom.set(element, { kind: node.kind, signature });
     fill(element, node);
+    if (node.children)
+      place(container(element), children);
     const [x, y, width, height] = node.rect;
     Object.assign(element.style, {
       left: `${(x - parent.rect[0]) * parent.scale}px`, top: `${(y - parent.rect[1]) * parent.scale}px`,
       width: `${width * parent.scale}px`, height: `${height * parent.scale}px`});
-    place(container(element), children);
     if (node.kind === "dialog" || node.kind === "alert")
       setAttribute(element, "aria-describedby", children.filter((child) => child.tagName === "P")
                                                         .map((child) => child.id).join(" "));
@@ -98,11 +107,12 @@ const brindelMirror = (() => {
     const element = document.createElement(tags[node.kind]);
     element.id = `mirror-${node.id}`;
     element.dataset.kind = node.kind;
+    element.dataset.id = node.id;
     if (node.kind === "button") {
       element.type = "button";
       element.addEventListener("click", () => {
         if (element.getAttribute("aria-disabled") !== "true")
-          press(node.id);
+          act(node.id, true);
       });
     } else if (node.kind === "dialog" || node.kind === "alert") {
       element.setAttribute("role", node.kind === "alert" ? "alertdialog" : "dialog");
@@ -114,6 +124,9 @@ const brindelMirror = (() => {
       element.setAttribute("role", "group");
     } else if (node.kind === "progress") {
       element.setAttribute("role", "progressbar");
+    } else if (node.kind === "table") {
+      // A table laid out unseen would otherwise be guessed to be one for layout only.
+      element.setAttribute("role", "table");
     }
     if (node.kind === "window" || node.kind === "group") {
       const heading = document.createElement(node.kind === "window" ? "h1" : "h2");
@@ -122,10 +135,9 @@ const brindelMirror = (() => {
     return element;
   }
 
-  // Where a container's children go: after its heading, if it has one.
+  // Where a container's children go: after its heading or other parts of its own.
   function container(element) {
-    return ["window", "group", "dialog", "alert"].includes(element.dataset.kind)
-        ? element.lastElementChild : element;
+    return element.lastElementChild;
   }
 
   function fill(element, node) {

@@ -180,7 +180,7 @@ class Chromium(Browser):
         reply = await self._send("Runtime.evaluate", {"expression": expression,
                                                       "returnByValue": True,
                                                       "awaitPromise": True})
-        return _plain(reply["result"])
+        return reply["result"].get("value")
 
     async def accessibility_nodes(self):
         """The page's accessibility tree, as a screen reader gets it."""

@@ -8,8 +8,7 @@
 import struct
 import zlib
 
-# The active window title's colour as the page draws it, and where buttons are in a window:
-# Qt centres a box (and the law window) on the window it belongs to, here the whole page; a
+# The active window title's colour as the page draws it, and where buttons are in a window: a
 # box's button is in its bottom right-hand corner, the law window's Save table button in its
 # bottom left-hand corner.
 ACTIVE_TITLE = (48, 140, 198)
@@ -73,7 +72,8 @@ class WindowFrame:
 
 def active_window(png):
     """The window on the page whose title bar shows it active (a box, the law window), or None.
-    Its left and right are the title bar's; its bottom mirrors its top, as it is centred."""
+    Its left and right are the title bar's; its bottom is where its own background ends, along
+    its left edge below the title bar and the frame's band under it."""
     picture = Picture(png)
     # A selected table cell has the same colour; a title bar is a long band of it.
     title = []
@@ -84,8 +84,15 @@ def active_window(png):
     if not title:
         return None
     top = max(y for _, _, y in title) + 1
-    return WindowFrame(min(left for left, _, _ in title), max(right for _, right, _ in title),
-                       top, picture.height - top)
+    left = min(left for left, _, _ in title)
+    edge = lambda y: picture.pixel(left + 2, y)
+    bottom = top
+    while bottom < picture.height and edge(bottom) == edge(top):
+        bottom += 1
+    inside = edge(bottom)
+    while bottom < picture.height and edge(bottom) == inside:
+        bottom += 1
+    return WindowFrame(left, max(right for _, right, _ in title), top, bottom)
 
 
 def _button(png, place):

@@ -37,9 +37,15 @@ PREFERENCES = {
 def spoken(text):
     """`text` as Orca speaks it from the page, anywhere in an utterance: the page folds line
     breaks and runs of blanks into one, and each "{}" is a number the program draws."""
-    parts = [r"\s+".join(map(re.escape, part.split())) for part in text.split("{}")]
-    regex = r"(\d+)".join(parts)
-    return re.compile((r"\s*" if text[:1].isspace() else "") + regex)
+    pieces = []
+    for piece in re.split(r"(\{\}|\s+)", text.strip()):
+        if piece == "{}":
+            pieces.append(r"(\d+)")
+        elif piece.isspace():
+            pieces.append(r"\s+")
+        elif piece:
+            pieces.append(re.escape(piece))
+    return re.compile("".join(pieces))
 
 
 class Heard:
