@@ -136,7 +136,9 @@ windows-test: windows
 #                        10 minutes on two cores), kept in ~/.cache/brindel
 # make web-serve         ... then serve it on http://127.0.0.1:8000/ to try
 # make web-test          ... then play a whole cycle of both programs in headless Chromium and
-#                        Firefox, checked against the desktop programs of the plain build
+#                        Firefox, checked against the desktop programs of the plain build; by
+#                        touch on an emulated iPad, under Orca reading Firefox, on five screens,
+#                        and without a network
 WEB_DIR          ?= build-web
 WEB_SITE         ?= dist/web
 WEB_PORT         ?= 8000

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -64,34 +65,9 @@ Kind kindOf(QAccessibleInterface* node)
     }
 }
 
-QString nameOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Window:
-        return QStringLiteral("window");
-    case Kind::Dialog:
-        return QStringLiteral("dialog");
-    case Kind::Alert:
-        return QStringLiteral("alert");
-    case Kind::Container:
-        return QStringLiteral("group");
-    case Kind::Status:
-        return QStringLiteral("status");
-    case Kind::Text:
-        return QStringLiteral("text");
-    case Kind::Button:
-        return QStringLiteral("button");
-    case Kind::Value:
-        return QStringLiteral("value");
-    case Kind::Progress:
-        return QStringLiteral("progress");
-    case Kind::Table:
-        return QStringLiteral("table");
-    case Kind::Skipped:
-        break;
-    }
-    return {};
-}
+// The kinds' names in the outline, in the order of Kind (Skipped has none).
+constexpr std::array kindNames{"window", "dialog", "alert", "group", "status", "text",
+                               "button", "value", "progress", "table"};
 
 QJsonObject node(QAccessibleInterface* interface, Kind kind);
 
@@ -133,7 +109,7 @@ void addTable(QJsonObject& outline, QAccessibleTableInterface* grid)
 
 QJsonObject node(QAccessibleInterface* interface, Kind kind)
 {
-    QJsonObject outline{{QStringLiteral("kind"), nameOf(kind)},
+    QJsonObject outline{{QStringLiteral("kind"), QLatin1String(kindNames[size_t(kind)])},
                         {QStringLiteral("id"), double(QAccessible::uniqueId(interface))}};
     const auto add = [&outline](const char* key, const QString& text) {
         if (!text.isEmpty())

@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#ifdef Q_OS_WASM
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 #include <algorithm>
 
@@ -45,6 +48,7 @@ ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& 
 #endif
     make();
     frmTable->show();
+    takeKeys();
     if (transcript)
         transcript->writeWindow();
 }
@@ -100,6 +104,17 @@ void ProgramWindow::speak(const QString& language)
     });
 }
 
+// Where no window manager activates a new window (the browser's page), the window is given the
+// keys all the same; there they are its own at once, not after the page's first frames, which
+// take long enough for a student's first key to come before.
+void ProgramWindow::takeKeys()
+{
+    frmTable->activateWindow();
+#ifdef Q_OS_WASM
+    QWindowSystemInterface::flushWindowSystemEvents();
+#endif
+}
+
 // The window's design fills the screen at this scale, every proportion kept.
 double ProgramWindow::fullScreenScale() const
 {
@@ -129,5 +144,6 @@ void ProgramWindow::remake(double scale)
             frmTable->move(corner / frmTable->devicePixelRatio());
             frmTable->show();
         }
+        takeKeys();
     });
 }

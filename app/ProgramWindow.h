@@ -37,6 +37,7 @@ private:
     // made after the scale is set.
     void remake(double scale);
     void make();
+    void takeKeys();
     double fullScreenScale() const;
 
     const ProgramVariant& variant;

@@ -101,7 +101,7 @@ globalThis.brindelMirror = (() => {
 
   const tags = { window: "section", dialog: "div", alert: "div", group: "section",
                  status: "div", text: "p", button: "button", value: "p", progress: "div",
-                 table: "table" };
+                 table: "div" };
 
   function makeElement(node) {
     const element = document.createElement(tags[node.kind]);
@@ -125,8 +125,11 @@ globalThis.brindelMirror = (() => {
     } else if (node.kind === "progress") {
       element.setAttribute("role", "progressbar");
     } else if (node.kind === "table") {
-      // A table laid out unseen would otherwise be guessed to be one for layout only.
-      element.setAttribute("role", "table");
+      // The table in a box of its place, which it would outgrow; named a table, as one laid out
+      // unseen would otherwise be guessed to be one for layout only.
+      const table = document.createElement("table");
+      table.setAttribute("role", "table");
+      element.append(table);
     }
     if (node.kind === "window" || node.kind === "group") {
       const heading = document.createElement(node.kind === "window" ? "h1" : "h2");
@@ -142,7 +145,8 @@ globalThis.brindelMirror = (() => {
 
   function fill(element, node) {
     const name = node.name || "";
-    setAttribute(element, "aria-description", node.description);
+    setAttribute(node.kind === "table" ? element.firstElementChild : element, "aria-description",
+                 node.description);
     switch (node.kind) {
       case "window":
       case "group":
@@ -167,7 +171,7 @@ globalThis.brindelMirror = (() => {
           setAttribute(element, `aria-value${key === "value" ? "now" : key}`, String(node[key]));
         break;
       case "table":
-        fillTable(element, node);
+        fillTable(element.firstElementChild, node);
         break;
       case "status":
         // Filled by announce(), so that a new text is read even where it reads as the last.

@@ -213,10 +213,14 @@ class Chromium(Browser):
                              {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
         await self._send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
-    async def pinch(self, x, y, factor):
-        """Two fingers spread (factor above 1) or closed on the page at x, y."""
-        await self._send("Input.synthesizePinchGesture",
-                         {"x": x, "y": y, "scaleFactor": factor, "gestureSourceType": "touch"})
+    async def spread(self, x, y, distance, steps=10):
+        """Two fingers put down side by side at x, y, moved `distance` apart and lifted."""
+        apart = lambda gap: [{"x": x - gap / 2, "y": y, "id": 0}, {"x": x + gap / 2, "y": y, "id": 1}]
+        await self._send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": apart(40)})
+        for step in range(1, steps + 1):
+            await self._send("Input.dispatchTouchEvent",
+                             {"type": "touchMove", "touchPoints": apart(40 + distance * step / steps)})
+        await self._send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     async def go_offline(self):
         await self._send("Network.enable")

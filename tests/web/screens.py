@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The page on the screens students and teachers have, emulated in Chromium: a phone upright, an
-# iPad upright and across, a projector. On each the whole window shows, with nothing to scroll
+# iPad upright and across, a projector, a desktop browser zoomed. On each the whole window shows, with nothing to scroll
 # sideways; below the window's design size it is drawn smaller; where it is too small to read
 # the page says so; a touch screen has the page's own buttons for the keys it lacks. A picture of
 # each, at step 5 of a cycle, to look at.
@@ -15,6 +15,8 @@ SCREENS = {
     "ipad-upright": {"width": 768, "height": 1024, "ratio": 2, "touch": True},
     "ipad-across": {"width": 1024, "height": 768, "ratio": 2, "touch": True},
     "projector": {"width": 1920, "height": 1080, "ratio": 1, "touch": False},
+    # A desktop browser's window of 1280 × 900 zoomed to 200 %: a page as small, twice as dense.
+    "zoomed-200": {"width": 640, "height": 450, "ratio": 2, "touch": False},
 }
 # Where the window would be too small to read.
 TOO_SMALL = {"phone-upright"}

@@ -18,20 +18,21 @@ from waiting import CheckFailed
 IPAD_UPRIGHT = {"width": 768, "height": 1024, "ratio": 2, "touch": True}
 
 # The middle of a mirrored element, on the page: the last of those `selector` finds whose text
-# is `name` (any text when null), or null.
+# is `name` (any text when null), or null. A table's place is that of the box it is in.
 MIDDLE_OF = """((selector, name) => {
     const found = [...document.querySelectorAll(selector)]
         .filter((element) => name === null || element.textContent.trim() === name);
     if (!found.length)
         return null;
-    const place = found[found.length - 1].getBoundingClientRect();
+    const place = found[found.length - 1].closest("[data-kind]").getBoundingClientRect();
     return [place.x + place.width / 2, place.y + place.height / 2];
 })(%s, %s)"""
 WINDOW_BUTTON = "#mirror > section button"
 BOX_BUTTON = "#mirror [role=alertdialog] button"
 DIALOG_BUTTON = "#mirror [role=dialog] button"
 CONTROL = "#controls button[data-key='%s']"
-CHART = "#mirror [role=group][aria-label='Graf 1'] table"
+# The population's chart, the table of its bars described by its axes.
+CHART = "#mirror [role=group][aria-label='Graf 1'] table[aria-description]"
 BOX_UP = 'document.querySelector("#mirror [role=alertdialog]") !== null'
 DIALOG_UP = 'document.querySelector("#mirror [role=dialog]") !== null'
 
@@ -87,7 +88,7 @@ async def touch_cycle(browser, base, program, reference, out):
     failures = compare(where, reference, blocks)
     failures += await pan_chart(browser, touching, logged, where, folder)
     failures += await help_and_law(browser, touching, logged, where, folder)
-    failures += await pinch(browser, where)
+    failures += await pinch(browser, logged, where, folder)
     if browser.errors:
         failures.append(f"{where}: the console holds errors: {browser.errors}")
     browser.lines.clear()
@@ -123,9 +124,7 @@ async def pan_chart(browser, touching, logged, where, folder):
 
 async def chart_axes(browser):
     """The ranges of chart 1's axes, as its description in the mirror names them."""
-    return await browser.evaluate(
-        'document.querySelector("#mirror [role=group][aria-label=\'Graf 1\'] table")'
-        '?.getAttribute("aria-description")')
+    return await browser.evaluate(f'document.querySelector("{CHART}")?.getAttribute("aria-description")')
 
 
 async def help_and_law(browser, touching, logged, where, folder):
@@ -157,12 +156,19 @@ async def help_and_law(browser, touching, logged, where, folder):
     return failures
 
 
-async def pinch(browser, where):
-    """Two fingers spread on the window enlarge the page, for a student who needs it larger."""
-    await browser.pinch(IPAD_UPRIGHT["width"] // 2, 200, 2.0)
-    await asyncio.sleep(SETTLE)
+async def pinch(browser, logged, where, folder):
+    """Two fingers spread on the window enlarge the page, for a student who needs it larger;
+    the program does nothing but show larger."""
+    before = len(logged())
+    await browser.spread(IPAD_UPRIGHT["width"] // 2, 150, 300)
+    await asyncio.sleep(SETTLE * 2)
+    await browser.screenshot(os.path.join(folder, "enlarged.png"))
     scale = await browser.evaluate("visualViewport.scale")
+    failures = []
     if not scale or scale <= 1.0:
-        return [f"{where}: two fingers spread on the window did not enlarge the page "
-                f"(its scale is {scale})"]
-    return []
+        failures.append(f"{where}: two fingers spread on the window did not enlarge the page "
+                        f"(its scale is {scale})")
+    if len(logged()) != before:
+        failures.append(f"{where}: two fingers spread on the window did more than enlarge it: "
+                        f"{logged()[before:]}")
+    return failures

@@ -7,7 +7,11 @@ with keys and clicks in headless Chromium and Firefox. After every action the pa
 (the lines the program writes with --transcript) must equal what the desktop program of the
 plain build writes for the same actions and lesson, and the console must hold no error. Then a
 step back, and the law window run once, its table saved as a download that must hold what it
-counted. Screenshots of every step go to OUT; the report ends with sizes and times.
+counted; in Chromium, what the page gives a screen reader is read after every action. Then what
+each student gets, through the clients they have: a cycle by touch on an emulated iPad
+(touch.py), the page on the screens they have (screens.py), a cycle under Orca reading Firefox
+(screen_reader.py), the page without a network (offline.py). Screenshots of every step go to
+OUT; the report ends with sizes and times.
 
     web_test.py SITE-DIR FLOOR-DIR BUILD-DIR OUT-DIR
 
@@ -125,7 +129,7 @@ async def timed_keys(browser, base, program, keys):
 TIMED_LOADS = 3
 # A page without a transcript has started once its canvas shows; the window's tables are made
 # shortly after, before a student's first key.
-SHOWN_CANVAS = 'document.querySelector("#stage").style.display === "block"'
+SHOWN_CANVAS = 'document.querySelector("#stage").style.display === "flex"'
 CONTROLS_AHEAD = 1.0
 
 
@@ -373,6 +377,32 @@ async def page_variants(browser, base, out):
     return failures
 
 
+async def index_language(browser, base):
+    """A program remembers the language it last spoke; the index's link must carry the language
+    the index is read in, so that a student who chose Czech there gets Czech."""
+    logged = browser.logged
+
+    async def started(url):
+        browser.lines.clear()
+        await browser.open(url)
+        await wait_for_lines(logged, 0, f"{url} to start", START_TIMEOUT)
+        await settle(logged)
+        return logged()
+
+    await started(f"{base}/Brindel_w.html?seed={LESSON}&lang=en&transcript")
+    await browser.open(f"{base}/index.html")
+    link = 'document.getElementById("Brindel_w")?.href'
+    await wait_until(lambda: browser.evaluate(f"({link} || '').includes('lang=')"),
+                     "the index's links", START_TIMEOUT, poll=0.1)
+    address = await browser.evaluate(link)
+    shown = await started(address + "&transcript")
+    browser.lines.clear()
+    if "button: Přehrát" not in shown:
+        return [f"{browser.name}: the index's link {address} opened Brindel_w in the language "
+                f"it remembered, not in the index's Czech: {shown[:3]}"]
+    return []
+
+
 def _without_file(law_line):
     return re.sub(r"written to [^;]*;", "written;", law_line)
 
@@ -541,6 +571,7 @@ async def main(site, floor, build, out):
                                           laws[program], out)
                     if isinstance(browser, Chromium):
                         outcome.failures += await page_variants(browser, base, out)
+                        outcome.failures += await index_language(browser, base)
                         for program in PROGRAMS:
                             outcome.failures += await touch_cycle(
                                 browser, base, program, references[program][1], out)
