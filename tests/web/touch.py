@@ -24,7 +24,8 @@ MIDDLE_OF = """((selector, name) => {
         .filter((element) => name === null || element.textContent.trim() === name);
     if (!found.length)
         return null;
-    const place = found[found.length - 1].closest("[data-kind]").getBoundingClientRect();
+    const last = found[found.length - 1];
+    const place = (last.closest("[data-kind]") || last).getBoundingClientRect();
     return [place.x + place.width / 2, place.y + place.height / 2];
 })(%s, %s)"""
 WINDOW_BUTTON = "#mirror > section button"
