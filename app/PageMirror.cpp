@@ -54,7 +54,8 @@ PageMirror::PageMirror(std::function<QString()> language)
     QAccessible::installUpdateHandler(&PageMirror::accessibilityUpdated);
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     page().call<void>("start", emscripten::val::module_property("brindelAct"));
-    send();
+    // The first outline after the window's first frame, which it need not wait for.
+    schedule();
 }
 
 PageMirror::~PageMirror()
@@ -74,8 +75,13 @@ void PageMirror::changed(QAccessibleEvent* event)
     if (event->type() == QAccessible::ObjectShow &&
         event->accessibleInterface()->role() == QAccessible::Notification)
         ++announcements;
-    // A step changes the windows many times over; the page hears of them together, once the
-    // step is done or waits in a box.
+    schedule();
+}
+
+// A step changes the windows many times over; the page hears of them together, once the step is
+// done or waits in a box.
+void PageMirror::schedule()
+{
     if (!sending) {
         sending = true;
         QTimer::singleShot(0, this, &PageMirror::send);

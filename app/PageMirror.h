@@ -27,6 +27,7 @@ public:
 private:
     static void accessibilityUpdated(QAccessibleEvent* event);
     void changed(QAccessibleEvent* event);
+    void schedule();
     void send();
 
     const std::function<QString()> language;
