@@ -35,6 +35,7 @@ private:
     void remake(double scale);
     void make();
     double fullScreenScale() const;
+    double largestFittingZoom() const;
 
     const ProgramVariant& variant;
     const std::uint64_t lesson;
