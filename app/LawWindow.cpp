@@ -410,7 +410,16 @@ void LawWindow::showFigures()
 
 bool LawWindow::saveTable(const QString& fileName)
 {
-    return writeFile(fileName, lawCsv(*counted));
+    return writeFile(fileName, spreadsheetTable());
+}
+
+// The table in the user's regional form, under the window's own column titles, so that a
+// double-click opens it in a spreadsheet column by column.
+QByteArray LawWindow::spreadsheetTable() const
+{
+    return lawCsv(*counted, CsvFormat::forSpreadsheet(QLocale()),
+                  {tr("Pořadí"), tr("Fitness"), tr("Pozorováno"), tr("Podle zákona"),
+                   tr("Podíl pozorovaný"), tr("Podíl podle zákona")});
 }
 
 bool LawWindow::savePicture(const QString& fileName)
@@ -459,8 +468,12 @@ void LawWindow::offerFile(const QString& title, const QString& extension, const 
 
 void LawWindow::askWhereToSaveTable()
 {
-    offerFile(tr("Uložit tabulku"), QStringLiteral("csv"), tr("Tabulka CSV (*.csv)"),
-              lawCsv(*counted));
+    const CsvFormat format = CsvFormat::forSpreadsheet(QLocale());
+    offerFile(tr("Uložit tabulku"), QStringLiteral("csv"),
+              tr("Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ (*.csv)")
+                  .arg(format.separator)
+                  .arg(format.decimalPoint),
+              spreadsheetTable());
 }
 
 void LawWindow::askWhereToSavePicture()

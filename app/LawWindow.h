@@ -39,8 +39,8 @@ public:
     // The count shown: no cycles before the first run.
     const LawExperiment& experiment() const { return *counted; }
 
-    // Write the table as CSV, or the window as a PNG picture; false when the file could not be
-    // written, having said why.
+    // Write the table as CSV in the form the user's spreadsheet reads, or the window as a PNG
+    // picture; false when the file could not be written, having said why.
     bool saveTable(const QString& fileName);
     bool savePicture(const QString& fileName);
 
@@ -63,6 +63,7 @@ private:
     void showFit();
     void showFigures();
     void askWhereToSaveTable();
+    QByteArray spreadsheetTable() const;
     void askWhereToSavePicture();
     // Asks where to write the content, suggesting the program's name and the lesson; in the
     // browser, hands it over as a download.

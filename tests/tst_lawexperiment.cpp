@@ -63,6 +63,8 @@ private slots:
     void countsAgreeWithTheirOwnLawOnly_data() { addBothRules(); }
     void countsAgreeWithTheirOwnLawOnly();
     void csvHoldsOneRowPerRank();
+    void csvForASpreadsheet_data();
+    void csvForASpreadsheet();
 };
 
 void TestLawExperiment::demonstrationInputs()
@@ -172,6 +174,51 @@ void TestLawExperiment::csvHoldsOneRowPerRank()
     QVERIFY(std::abs(expectedShares - 1) < 1e-7);
     // The best individual's row, as the law gives it: 1000 × 0.9375.
     QCOMPARE(lines[1].split(',')[3], QByteArray("937.500000"));
+}
+
+void TestLawExperiment::csvForASpreadsheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+
+    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << ";" << ",";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ";" << ",";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "," << ".";
+    QTest::newRow("Arabic, whose decimal point is its own")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << "," << ".";
+}
+
+// For a spreadsheet the same table is written in the user's regional form, its letters marked
+// as UTF-8; a title that holds the separator is quoted.
+void TestLawExperiment::csvForASpreadsheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+
+    LawExperiment experiment({4, 4, false}, classroomFitness, lesson);
+    experiment.run(1000);
+    const CsvFormat format = CsvFormat::forSpreadsheet(locale);
+    const QStringList header{"Pořadí", "Fitness", "Pozorováno", "Podle zákona", "Podíl; zde",
+                             "Podíl \"podle zákona\""};
+    const QByteArray csv = lawCsv(experiment, format, header);
+
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(u'\n');
+    const QString quotedSemicolon = separator == ";" ? "\"Podíl; zde\"" : "Podíl; zde";
+    QCOMPARE(lines.front(), QStringList({"Pořadí", "Fitness", "Pozorováno", "Podle zákona",
+                                         quotedSemicolon, "\"Podíl \"\"podle zákona\"\"\""})
+                                .join(separator));
+    const QStringList scriptLines = QString::fromUtf8(lawCsv(experiment)).split(u'\n');
+    QCOMPARE(lines.size(), scriptLines.size());
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        QString fields = lines[line];
+        QCOMPARE(fields.count(separator), line + 1 < lines.size() ? 5 : 0);
+        if (separator != ",")
+            QVERIFY(!fields.contains(u'.'));
+        QCOMPARE(fields.replace(decimalPoint, ".").replace(separator, ","), scriptLines[line]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLawExperiment)

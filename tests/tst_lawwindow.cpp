@@ -185,7 +185,16 @@ void TestLawWindow::savesTheTableAndThePicture()
     QVERIFY(law.saveTable(table));
     QFile written(table);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), lawCsv(law.experiment()));
+    // Under Czech settings, as a Czech spreadsheet reads it: the letters marked as UTF-8, ";"
+    // between the fields, decimal commas; the numbers those of the scripts' table.
+    QByteArray spreadsheet = written.readAll();
+    QVERIFY(spreadsheet.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(spreadsheet.contains(QStringLiteral("Pořadí;Fitness;Pozorováno").toUtf8()));
+    QList<QByteArray> lines = spreadsheet.split('\n');
+    QList<QByteArray> scriptLines = lawCsv(law.experiment()).split('\n');
+    QCOMPARE(lines.size(), scriptLines.size());
+    for (qsizetype line = 1; line < lines.size(); ++line)
+        QCOMPARE(lines[line].replace(',', '.').replace(';', ','), scriptLines[line]);
 
     const QString picture = folder.filePath(QStringLiteral("law.png"));
     QVERIFY(law.savePicture(picture));

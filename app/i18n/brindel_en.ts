@@ -425,16 +425,24 @@
         <translation>Save the table</translation>
     </message>
     <message>
-        <source>Tabulka CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
         <source>Uložit obrázek</source>
         <translation>Save the picture</translation>
     </message>
     <message>
         <source>Obrázek PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Pořadí</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Podíl pozorovaný</source>
+        <translation>Observed share</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ (*.csv)</source>
+        <translation>CSV table for a spreadsheet: fields separated by “%1”, decimal “%2” (*.csv)</translation>
     </message>
 </context>
 <context>
