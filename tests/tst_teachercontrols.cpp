@@ -287,6 +287,8 @@ void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
     QVERIFY(!czechOffered);
     QVERIFY(helpText.contains(QStringLiteral("2718")));
     QVERIFY(helpText.contains(QStringLiteral("GNU General Public License")));
+    QVERIFY(helpText.contains(QStringLiteral("brindel-%1-source.tar.gz")
+                                  .arg(QCoreApplication::applicationVersion())));
     QTRY_VERIFY(program.window().windowTitle().startsWith(QStringLiteral("Selection algorithm")));
     QCOMPARE(viewOf(program.window()).description,
              QString("Fitness of the input population: f(X1,X2)=X1+X2; minimum fitness=4; "

@@ -258,10 +258,6 @@
         <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: &lt;tt&gt;%2 --seed %1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU General Public License verze 3 nebo (podle vaší volby) kterékoli pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen k programu (brindel-%2-source.tar.gz v zipu pro Windows) a dostanete ho také od autorů: developers@brindel.cz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 %2, © 2026 Brindel developers. Free software under the GNU General Public License, version 3 or (at your option) any later version, WITHOUT ANY WARRANTY. The source code of this version comes with the program (brindel-%2-source.tar.gz in the Windows zip) and from its authors: developers@brindel.cz.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Nápověda – %1</source>
         <translation>Help – %1</translation>
     </message>
@@ -276,6 +272,26 @@
     <message>
         <source>&lt;p&gt;Tato lekce má číslo &lt;b&gt;%1&lt;/b&gt;: stránka &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; ji spustí znovu se stejnými losy ve všech cyklech.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: the page &lt;tt&gt;%2.html?seed=%1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>odkaz %1 na úvodní stránce</source>
+        <translation>the link %1 on the start page</translation>
+    </message>
+    <message>
+        <source>soubor %1 ve složce programu</source>
+        <translation>the file %1 in the program's folder</translation>
+    </message>
+    <message>
+        <source>soubor %1 u dokumentace programu, v balíčku pro Debian ve složce /usr/share/doc/brindel</source>
+        <translation>the file %1 beside the program's documentation, in the Debian package in the folder /usr/share/doc/brindel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Autoři: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Authors: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU General Public License verze 3 nebo (podle vaší volby) kterékoli pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen ke každému sestavení programu: %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, © 2026 Brindel developers. Free software under the GNU General Public License, version 3 or (at your option) any later version, WITHOUT ANY WARRANTY. The source code of this version comes with every build of the program: %3.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
