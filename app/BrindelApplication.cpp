@@ -17,11 +17,6 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 #ifdef Q_OS_WASM
 #include <QLocale>
 #include <QUrlQuery>
@@ -29,22 +24,6 @@
 #endif
 
 namespace {
-// A Windows program with a window starts with no console: what it prints for the command line
-// (--help, a refused argument, --law) goes to the console of the command prompt that started
-// it, where there is one. Output that the starting program reads through a pipe or a file
-// stays there.
-void printToTheStartingConsole()
-{
-#ifdef Q_OS_WIN
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if ((output == nullptr || output == INVALID_HANDLE_VALUE) &&
-        AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
-#endif
-}
-
 // In the browser the page's address is the command line: ?seed=7&lang=en&scale=2 reads as
 // --seed 7 --language en --scale 2, and a bare ?transcript as --transcript. Elsewhere none.
 QStringList pageArguments()
@@ -100,7 +79,6 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     int exitCode = 0;
     std::optional<StartOptions> options = StartOptions{};
     if (const QStringList page = pageArguments(); argc > 1 || !page.isEmpty()) {
-        printToTheStartingConsole();
         // The command line is read before the window system is reached, so that --help,
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);

@@ -3,6 +3,7 @@
 
 #include "app/LawCommand.h"
 
+#include "app/ConsoleOutput.h"
 #include "app/StartOptions.h"
 #include "app/demo/DemoSteps.h"
 #include "app/demo/LawExperiment.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
-#include <cstdio>
 
 int runLawCommand(const ProgramVariant& variant, const StartOptions& options)
 {
@@ -21,16 +21,18 @@ int runLawCommand(const ProgramVariant& variant, const StartOptions& options)
     // Written whole or not at all: a file that exists holds a whole table.
     QSaveFile file(*options.lawCsvFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(lawCsv(experiment)) < 0 || !file.commit()) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n",
-                     qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(*options.lawCsvFile), qPrintable(file.errorString()));
+        printForTheUser(stderr, QStringLiteral("%1: cannot write %2: %3\n")
+                                    .arg(QCoreApplication::applicationName(), *options.lawCsvFile,
+                                         file.errorString()));
         return 1;
     }
     const ChiSquaredFit fit = experiment.fit();
-    std::printf("%s: %lld cycles of lesson %llu written to %s; chi-squared %.3f, %d degrees of "
-                "freedom, p = %.4f\n",
-                qPrintable(QCoreApplication::applicationName()), experiment.cycles(),
-                static_cast<unsigned long long>(lesson), qPrintable(*options.lawCsvFile),
-                fit.statistic, fit.degreesOfFreedom, fit.pValue);
+    printForTheUser(stdout, QString::asprintf("%s: %lld cycles of lesson %llu written to %s; "
+                                              "chi-squared %.3f, %d degrees of freedom, p = %.4f\n",
+                                              qUtf8Printable(QCoreApplication::applicationName()),
+                                              experiment.cycles(),
+                                              static_cast<unsigned long long>(lesson),
+                                              qUtf8Printable(*options.lawCsvFile), fit.statistic,
+                                              fit.degreesOfFreedom, fit.pValue));
     return 0;
 }

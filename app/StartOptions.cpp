@@ -3,23 +3,15 @@
 
 #include "app/StartOptions.h"
 
+#include "app/ConsoleOutput.h"
 #include "app/Zoom.h"
 #include "app/demo/ProgramVariant.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
-// QCommandLineParser's own --help and --version print and end the process; here they print and
-// hand the ending back to the program, which then ends as any program does.
-void print(FILE* stream, const QString& text)
-{
-    std::fputs(qPrintable(text), stream);
-    std::fflush(stream);
-}
-
 // The command line is read before the application takes Qt's own options from it (-platform,
 // -style, …), so they are known here too, and passed over.
 void acceptQtOptions(QCommandLineParser& parser)
@@ -92,18 +84,20 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
 
     exitCode = 0;
     const auto refuse = [&exitCode](const QString& why) {
-        print(stderr, why + QStringLiteral("\n"));
+        printForTheUser(stderr, why + QStringLiteral("\n"));
         exitCode = 2;
         return std::optional<StartOptions>();
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
+    // QCommandLineParser's own --help and --version print and end the process; here they print
+    // and hand the ending back to the program, which then ends as any program does.
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+        printForTheUser(stdout, parser.helpText());
         return std::nullopt;
     }
     if (parser.isSet(version)) {
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+        printForTheUser(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                           QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return std::nullopt;
     }
