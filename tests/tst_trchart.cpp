@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -114,7 +115,8 @@ private slots:
     void barBelowRangeIsCutAtBottomEdge();
     void barsPaintNothingOutsideThePlotArea_data();
     void barsPaintNothingOutsideThePlotArea();
-    void labelsStandInForMissingMsSansSerif();
+    void designedFacesHaveNarrowStandIns_data();
+    void designedFacesHaveNarrowStandIns();
     void panningFollowsTheMouse();
     void panningNeedsLeftButtonInPlotArea();
     void cursorShowsWherePanningWorks();
@@ -362,12 +364,27 @@ void TestTRChart::barsPaintNothingOutsideThePlotArea()
     QCOMPARE(changedInside, showsInside);
 }
 
-void TestTRChart::labelsStandInForMissingMsSansSerif()
+void TestTRChart::designedFacesHaveNarrowStandIns_data()
 {
-    if (QFontDatabase::hasFamily("MS Sans Serif"))
-        QSKIP("MS Sans Serif is installed");
-    // Arial is the nearest stand-in, far narrower than the system's generic sans-serif font.
-    QCOMPARE(QFontInfo(pixelFont("MS Sans Serif", 13)).family(),
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the labels' MS Sans Serif") << "MS Sans Serif";
+    QTest::newRow("the main window's Tahoma") << "Tahoma";
+}
+
+// Arial's stand-in, far narrower than the system's generic sans-serif font, stands in for the
+// designed faces where they are missing; a program that carries its own faces draws with them
+// even where the system has the designed one.
+void TestTRChart::designedFacesHaveNarrowStandIns()
+{
+    QFETCH(QString, family);
+    if (QFile::exists(QStringLiteral(":/bundled-fonts/LiberationSans-Regular.ttf"))) {
+        QCOMPARE(QFontInfo(pixelFont(family, 13)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+        return;
+    }
+    if (QFontDatabase::hasFamily(family))
+        QSKIP("The designed face is installed");
+    QCOMPARE(QFontInfo(pixelFont(family, 13)).family(),
              QFontInfo(pixelFont("Arial", 13)).family());
 }
 
