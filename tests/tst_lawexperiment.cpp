@@ -48,6 +48,19 @@ void addBothRules()
     QTest::newRow("without replacement") << TournamentRules{4, 4, true};
     QTest::newRow("with replacement") << TournamentRules{4, 4, false};
 }
+
+// Other tournament sizes and pools, as the law window offers them: tournaments of one, and
+// without replacement tournaments larger than the rows left.
+void addOtherSizes()
+{
+    QTest::addColumn<TournamentRules>("rules");
+    QTest::newRow("without, k=1, pool 4") << TournamentRules{4, 1, true};
+    QTest::newRow("with, k=1, pool 4") << TournamentRules{4, 1, false};
+    QTest::newRow("without, k=2, pool 8") << TournamentRules{8, 2, true};
+    QTest::newRow("without, k=8, pool 8") << TournamentRules{8, 8, true};
+    QTest::newRow("with, k=8, pool 3") << TournamentRules{3, 8, false};
+    QTest::newRow("with, k=6, pool 1") << TournamentRules{1, 6, false};
+}
 } // namespace
 
 class TestLawExperiment : public QObject
@@ -56,12 +69,18 @@ class TestLawExperiment : public QObject
 
 private slots:
     void demonstrationInputs();
-    void countsAsTheStepsSelect_data() { addBothRules(); }
+    void countsAsTheStepsSelect_data()
+    {
+        addBothRules();
+        addOtherSizes();
+    }
     void countsAsTheStepsSelect();
     void cyclesSplitIntoRunsCountAsOne_data() { addBothRules(); }
     void cyclesSplitIntoRunsCountAsOne();
     void countsAgreeWithTheirOwnLawOnly_data() { addBothRules(); }
     void countsAgreeWithTheirOwnLawOnly();
+    void countsFitTheirLawForOtherSizes_data() { addOtherSizes(); }
+    void countsFitTheirLawForOtherSizes();
     void csvHoldsOneRowPerRank();
     void csvForASpreadsheet_data();
     void csvForASpreadsheet();
@@ -142,6 +161,23 @@ void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
 
 // The file is the same in every locale: a header, then rank, fitness, the count, its exact
 // expectation and both as shares of the pools' places.
+// Whatever the tournament size and pool, a fixed lesson's counts fill every place of the pools
+// and fit the law of their rules.
+void TestLawExperiment::countsFitTheirLawForOtherSizes()
+{
+    QFETCH(TournamentRules, rules);
+    constexpr long long cycles = 20000;
+
+    LawExperiment experiment(rules, classroomFitness, lesson);
+    experiment.run(cycles);
+    const long long places = std::accumulate(experiment.observedCopies().begin(),
+                                             experiment.observedCopies().end(), 0LL);
+    QCOMPARE(places, cycles * rules.tournaments);
+    QCOMPARE(experiment.poolSize(), rules.tournaments);
+    const ChiSquaredFit fit = experiment.fit();
+    QVERIFY2(fit.pValue > 0.001, qPrintable(QString::number(fit.statistic)));
+}
+
 void TestLawExperiment::csvHoldsOneRowPerRank()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
