@@ -49,6 +49,22 @@ void addBothRules()
     QTest::newRow("with replacement") << TournamentRules{4, 4, false};
 }
 
+// What is wrong with a count, if anything: it must fill every place of the pools it counted, and
+// its counts fit the law of its rules.
+QString poolsFilledAndFitting(const LawExperiment& experiment)
+{
+    const long long places = std::accumulate(experiment.observedCopies().begin(),
+                                             experiment.observedCopies().end(), 0LL);
+    if (places != experiment.cycles() * experiment.poolSize())
+        return QStringLiteral("%1 places filled in %2 cycles").arg(places).arg(experiment.cycles());
+    const ChiSquaredFit fit = experiment.fit();
+    if (fit.degreesOfFreedom != 7 || fit.pValue <= 0.001)
+        return QStringLiteral("chi-squared %1 with %2 degrees of freedom")
+            .arg(fit.statistic)
+            .arg(fit.degreesOfFreedom);
+    return {};
+}
+
 // Other tournament sizes and pools, as the law window offers them: tournaments of one, and
 // without replacement tournaments larger than the rows left.
 void addOtherSizes()
@@ -133,13 +149,8 @@ void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
 
     LawExperiment experiment(rules, classroomFitness, lesson);
     experiment.run(cycles);
-    const long long places = std::accumulate(experiment.observedCopies().begin(),
-                                             experiment.observedCopies().end(), 0LL);
-    QCOMPARE(places, cycles * 4);
-
-    const ChiSquaredFit own = experiment.fit();
-    QCOMPARE(own.degreesOfFreedom, 7);
-    QVERIFY2(own.pValue > 0.001, qPrintable(QString::number(own.statistic)));
+    const QString filled = poolsFilledAndFitting(experiment);
+    QVERIFY2(filled.isEmpty(), qPrintable(filled));
 
     TournamentRules otherRule = rules;
     otherRule.winnersLeavePopulation = !rules.winnersLeavePopulation;
@@ -159,25 +170,20 @@ void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
     QCOMPARE(seen.populationMeanFitness, 8.75);
 }
 
-// The file is the same in every locale: a header, then rank, fitness, the count, its exact
-// expectation and both as shares of the pools' places.
-// Whatever the tournament size and pool, a fixed lesson's counts fill every place of the pools
-// and fit the law of their rules.
+// Whatever the tournament size and pool, a fixed lesson's counts fit the law of their rules.
 void TestLawExperiment::countsFitTheirLawForOtherSizes()
 {
     QFETCH(TournamentRules, rules);
-    constexpr long long cycles = 20000;
 
     LawExperiment experiment(rules, classroomFitness, lesson);
-    experiment.run(cycles);
-    const long long places = std::accumulate(experiment.observedCopies().begin(),
-                                             experiment.observedCopies().end(), 0LL);
-    QCOMPARE(places, cycles * rules.tournaments);
+    experiment.run(20000);
     QCOMPARE(experiment.poolSize(), rules.tournaments);
-    const ChiSquaredFit fit = experiment.fit();
-    QVERIFY2(fit.pValue > 0.001, qPrintable(QString::number(fit.statistic)));
+    const QString filled = poolsFilledAndFitting(experiment);
+    QVERIFY2(filled.isEmpty(), qPrintable(filled));
 }
 
+// The file is the same in every locale: a header, then rank, fitness, the count, its exact
+// expectation and both as shares of the pools' places.
 void TestLawExperiment::csvHoldsOneRowPerRank()
 {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
