@@ -83,8 +83,9 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);
         options = readStartOptions(QCoreApplication::arguments() + page, variant, exitCode);
-        if (options && options->lawCycles)
-            return runLawCommand(variant, *options);
+        if (options)
+            if (const std::optional<int> written = runCommandWithoutWindow(variant, *options))
+                return *written;
     }
     if (!options)
         return exitCode;
