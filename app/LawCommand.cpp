@@ -5,23 +5,21 @@
 
 #include "app/ConsoleOutput.h"
 #include "app/StartOptions.h"
+#include "app/WholeFile.h"
 #include "app/demo/DemoSteps.h"
 #include "app/demo/LawExperiment.h"
 #include "app/demo/SelectionPressure.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
-// Writes `content` to the file --csv names, whole or not at all: a file that exists holds a
-// whole table. Then says `done`, or why the file could not be written. Gives the exit status.
+// Writes `content` to the file --csv names, then says `done`, or why the file could not be
+// written. Gives the exit status.
 int writeTable(const StartOptions& options, const QByteArray& content, const QString& done)
 {
-    QSaveFile file(*options.csvFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit()) {
+    if (const QString why = writeWholeFile(*options.csvFile, content); !why.isEmpty()) {
         printForTheUser(stderr, QStringLiteral("%1: cannot write %2: %3\n")
-                                    .arg(QCoreApplication::applicationName(), *options.csvFile,
-                                         file.errorString()));
+                                    .arg(QCoreApplication::applicationName(), *options.csvFile, why));
         return 1;
     }
     printForTheUser(stdout, QCoreApplication::applicationName() + QStringLiteral(": ") + done +

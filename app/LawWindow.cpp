@@ -4,8 +4,9 @@
 #include "app/LawWindow.h"
 
 #include "app/ActivationReturn.h"
-#include "app/LawPacing.h"
+#include "app/ComputedTableModel.h"
 #include "app/StartOptions.h"
+#include "app/WholeFile.h"
 #include "app/demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
@@ -20,25 +21,24 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr long long cyclesBetweenClockReadings = 500;
 constexpr double significanceLevel = 0.05;
 const QColor observedColor(0, 0, 255);
 const QColor exactColor(0, 255, 0);
 
-QTableWidget* makeTable(int rows, const QStringList& columns, const QString& name)
+// A table that shows all it holds: its rows and columns fit their contents.
+QTableView* makeTable(ComputedTableModel* model, const QString& name)
 {
-    auto* table = new QTableWidget(rows, int(columns.size()));
-    table->setHorizontalHeaderLabels(columns);
+    auto* table = new QTableView;
+    table->setModel(model);
+    model->setParent(table);
     table->setAccessibleName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setTabKeyNavigation(false);
@@ -50,71 +50,31 @@ QTableWidget* makeTable(int rows, const QStringList& columns, const QString& nam
     return table;
 }
 
-// A number with a fixed count of decimals, in the digits 0-9 and with the user's decimal
-// separator, so that a column's numbers line up.
-QString fixedText(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals)
-        .replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 QString percentText(double share)
 {
-    return fixedText(share * 100, 2) + QStringLiteral(" %");
+    return fixedDecimalText(share * 100, 2) + QStringLiteral(" %");
 }
-
-// A count that may have a fraction, to two decimals.
-QString countText(double count)
-{
-    return fixedText(count, 2);
-}
-
-// Sets cells of a table and tells its views once, of all that changed. Told of each cell apart,
-// a table whose rows and columns fit their contents measured all of them again for every cell.
-// A cell that already reads the text is left alone: while the cycles run, two of the five
-// columns stay as they are.
-class TableFill
-{
-public:
-    explicit TableFill(QTableWidget& table)
-        : table(table)
-        , untold(table.model())
-    {
-    }
-    ~TableFill()
-    {
-        untold.unblock();
-        if (!changed.isEmpty())
-            emit table.model()->dataChanged(
-                table.model()->index(changed.top(), changed.left()),
-                table.model()->index(changed.bottom(), changed.right()));
-    }
-    TableFill(const TableFill&) = delete;
-    TableFill& operator=(const TableFill&) = delete;
-
-    void set(int row, int column, const QString& text)
-    {
-        if (QTableWidgetItem* shown = table.item(row, column)) {
-            if (shown->text() == text)
-                return;
-            shown->setText(text);
-        } else {
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table.setItem(row, column, item);
-        }
-        changed |= QRect(column, row, 1, 1);
-    }
-
-private:
-    QTableWidget& table;
-    QSignalBlocker untold;
-    QRect changed;
-};
 
 QString ruleName(bool winnersLeave)
 {
     return winnersLeave ? LawWindow::tr("bez substituce") : LawWindow::tr("se substitucí");
+}
+
+// The exact figures of the program's tournaments under the rule `winnersLeave`.
+PoolFigures exactFigures(const ProgramVariant& variant, bool winnersLeave)
+{
+    const std::vector<double> fitness = demoSortedFitness();
+    TournamentRules rules = demoTournamentRules(variant);
+    rules.winnersLeavePopulation = winnersLeave;
+    return poolFigures(exactPoolLaw(int(fitness.size()), rules), fitness);
+}
+
+QStringList rankTitles(int ranks)
+{
+    QStringList titles;
+    for (int rank = 1; rank <= ranks; ++rank)
+        titles << LawWindow::tr("%1. v pořadí").arg(rank);
+    return titles;
 }
 } // namespace
 
@@ -122,22 +82,31 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
     : QDialog(parent)
     , variant(variant)
     , lesson(lesson)
-    , counted(std::make_unique<LawExperiment>(demoTournamentRules(variant), demoSortedFitness(),
-                                              lesson))
+    , runner(*this, demoTournamentRules(variant), demoSortedFitness(), lesson)
+    , exactWithout(exactFigures(variant, true))
+    , exactWith(exactFigures(variant, false))
     , cyclesBox(new QSpinBox)
     , startButton(new QPushButton(tr("Spustit")))
     , cancelButton(new QPushButton(tr("Zrušit")))
     , progress(new QProgressBar)
-    , countsTable(makeTable(int(demoSortedFitness().size()),
-                            {tr("Fitness"), tr("Pozorováno"), tr("Podíl"), tr("Podle zákona"),
-                             tr("Podíl podle zákona")},
-                            tr("Počty podle pořadí")))
+    , counts(new ComputedTableModel(
+          rankTitles(int(demoSortedFitness().size())),
+          {tr("Fitness"), tr("Pozorováno"), tr("Podíl"), tr("Podle zákona"),
+           tr("Podíl podle zákona")},
+          [this](int row, int column) { return countsCell(row, column); }))
+    , countsTable(makeTable(counts, tr("Počty podle pořadí")))
     , chart(new TRChart)
     , fitLine(new QLabel)
-    , figuresTable(makeTable(4,
-                             {tr("Pozorováno"), tr("Přesně, %1").arg(ruleName(true)),
-                              tr("Přesně, %1").arg(ruleName(false))},
-                             tr("Čísla pro výklad")))
+    , figures(new ComputedTableModel(
+          {tr("Kopie nejlepšího jedince v populaci k páření"),
+           tr("Pravděpodobnost, že nejlepší jedinec vybrán nebude"),
+           tr("Různí jedinci v populaci k páření"),
+           tr("Průměrná fitness populace k páření (celé populace %1)")
+               .arg(decimalText(exactWith.populationMeanFitness, 15))},
+          {tr("Pozorováno"), tr("Přesně, %1").arg(ruleName(true)),
+           tr("Přesně, %1").arg(ruleName(false))},
+          [this](int row, int column) { return figuresCell(row, column); }))
+    , figuresTable(makeTable(figures, tr("Čísla pro výklad")))
     , saveTableButton(new QPushButton(tr("Uložit tabulku (CSV)…")))
     , savePictureButton(new QPushButton(tr("Uložit obrázek (PNG)…")))
 {
@@ -146,9 +115,11 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
         tr("Zákon turnajové selekce %1 – %2")
             .arg(ruleName(variant.winnersLeavePopulation), QCoreApplication::applicationName()));
     buildControls();
-    connect(&slices, &SliceTimer::due, this, &LawWindow::runSlice);
+    connect(&runner, &LawRunner::progressed, this,
+            [this] { progress->setValue(int(runner.experiment().cycles())); });
+    connect(&runner, &LawRunner::resultsDue, this, &LawWindow::showResults);
+    connect(&runner, &LawRunner::finished, this, &LawWindow::finish);
     showCounts();
-    showFigures();
 }
 
 LawWindow::~LawWindow() = default;
@@ -186,10 +157,6 @@ void LawWindow::buildControls()
     runRow->addWidget(progress, 1);
 
     countsTable->setObjectName(QStringLiteral("counts"));
-    QStringList ranks;
-    for (int rank = 1; rank <= countsTable->rowCount(); ++rank)
-        ranks << tr("%1. v pořadí").arg(rank);
-    countsTable->setVerticalHeaderLabels(ranks);
     chart->setObjectName(QStringLiteral("lawChart"));
     chart->setAccessibleName(tr("Graf: modře pozorováno, zeleně podle zákona"));
     chart->setXTitle(tr("Pořadí jedince"));
@@ -207,15 +174,6 @@ void LawWindow::buildControls()
     fitLine->setWordWrap(true);
     fitLine->setText(tr("Zvolte počet cyklů a stiskněte Spustit."));
     figuresTable->setObjectName(QStringLiteral("figures"));
-    figuresTable->setVerticalHeaderLabels(
-        {tr("Kopie nejlepšího jedince v populaci k páření"),
-         tr("Pravděpodobnost, že nejlepší jedinec vybrán nebude"),
-         tr("Různí jedinci v populaci k páření"),
-         tr("Průměrná fitness populace k páření (celé populace %1)")
-             .arg(decimalText(poolFigures(exactPoolLaw(int(demoSortedFitness().size()), rules),
-                                          demoSortedFitness())
-                                  .populationMeanFitness,
-                              15))});
 
     saveTableButton->setObjectName(QStringLiteral("saveTable"));
     savePictureButton->setObjectName(QStringLiteral("savePicture"));
@@ -238,33 +196,34 @@ void LawWindow::buildControls()
 
     connect(startButton, &QPushButton::clicked, this, &LawWindow::start);
     connect(cancelButton, &QPushButton::clicked, this, &LawWindow::cancel);
-    connect(saveTableButton, &QPushButton::clicked, this, &LawWindow::askWhereToSaveTable);
-    connect(savePictureButton, &QPushButton::clicked, this, &LawWindow::askWhereToSavePicture);
+    connect(saveTableButton, &QPushButton::clicked, this, [this] {
+        const CsvFormat format = CsvFormat::forSpreadsheet(QLocale());
+        offerFile(tr("Uložit tabulku"), QStringLiteral("csv"),
+                  tr("Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ "
+                     "(*.csv)")
+                      .arg(format.separator)
+                      .arg(format.decimalPoint),
+                  spreadsheetTable());
+    });
+    connect(savePictureButton, &QPushButton::clicked, this, [this] {
+        offerFile(tr("Uložit obrázek"), QStringLiteral("png"), tr("Obrázek PNG (*.png)"),
+                  picturePng());
+    });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    closeButton->setAutoDefault(false);
-    saveTableButton->setAutoDefault(false);
-    savePictureButton->setAutoDefault(false);
-    cancelButton->setAutoDefault(false);
+    for (QPushButton* button : {closeButton, saveTableButton, savePictureButton, cancelButton})
+        button->setAutoDefault(false);
 }
 
 void LawWindow::start()
 {
-    counted =
-        std::make_unique<LawExperiment>(demoTournamentRules(variant), demoSortedFitness(), lesson);
-    cyclesWanted = cyclesBox->value();
-    progress->setRange(0, int(cyclesWanted));
+    progress->setRange(0, cyclesBox->value());
     progress->setValue(0);
     cyclesBox->setEnabled(false);
     startButton->setEnabled(false);
     saveTableButton->setEnabled(false);
     cancelButton->setEnabled(true);
     cancelButton->setFocus();
-    sinceShown.start();
-    sinceSlice.invalidate();
-    resultsCost = 0;
-    progressCost = {};
-    resultsPainting = false;
-    slices.start();
+    runner.start(cyclesBox->value());
 }
 
 void LawWindow::reject()
@@ -279,82 +238,46 @@ void LawWindow::reject()
 
 void LawWindow::cancel()
 {
-    if (!running())
-        return;
-    stop();
-    fitLine->setText(tr("Zrušeno po %1 cyklech. %2").arg(counted->cycles()).arg(fitLine->text()));
+    runner.cancel();
 }
 
-void LawWindow::runSlice()
+// Whether counted to the end or cancelled, the window shows every cycle counted.
+void LawWindow::finish(bool cancelled)
 {
-    // What showing the last slice's progress, or the results, has taken; nothing before the first.
-    if (sinceSlice.isValid()) {
-        const qint64 showing = sinceSlice.elapsed();
-        if (resultsPainting)
-            resultsCost += showing;
-        else
-            progressCost.add(showing);
-    }
-    resultsPainting = false;
-    const qint64 length = LawPacing::sliceLength(progressCost.mean());
-    QElapsedTimer slice;
-    slice.start();
-    while (counted->cycles() < cyclesWanted && slice.elapsed() < length)
-        counted->run(std::min(cyclesBetweenClockReadings, cyclesWanted - counted->cycles()));
-    sinceSlice.start();
-    progress->setValue(int(counted->cycles()));
-    if (counted->cycles() >= cyclesWanted) {
-        stop();
-    } else if (LawPacing::resultsDue(sinceShown.elapsed(), resultsCost, progressCost.mean())) {
-        sinceShown.start();
-        showResults();
-        resultsCost = sinceShown.elapsed();
-        resultsPainting = true;
-    }
-    slices.sliceDone();
+    showResults();
+    if (cancelled)
+        fitLine->setText(
+            tr("Zrušeno po %1 cyklech. %2").arg(runner.experiment().cycles()).arg(fitText()));
+    cyclesBox->setEnabled(true);
+    startButton->setEnabled(true);
+    cancelButton->setEnabled(false);
+    saveTableButton->setEnabled(runner.experiment().cycles() > 0);
+    startButton->setFocus();
+    emit finished();
 }
 
 void LawWindow::showResults()
 {
     showCounts();
-    showFit();
-    showFigures();
+    fitLine->setText(fitText());
+    figures->refresh();
 }
 
-// Whether counted to the end or cancelled, the window shows every cycle counted.
-void LawWindow::stop()
-{
-    slices.stop();
-    showResults();
-    cyclesBox->setEnabled(true);
-    startButton->setEnabled(true);
-    cancelButton->setEnabled(false);
-    saveTableButton->setEnabled(counted->cycles() > 0);
-    startButton->setFocus();
-    emit finished();
-}
-
-// Before the first cycle the table and the chart show the law alone.
+// The table, and the chart of observed copies beside the law's; before the first cycle the law
+// alone.
 void LawWindow::showCounts()
 {
-    const long long cycles = counted->cycles();
-    const std::vector<double>& expectedPerCycle = counted->law().expectedCopies;
-    const double poolSize = counted->poolSize();
+    counts->refresh();
+    const LawExperiment& counted = runner.experiment();
+    const long long cycles = counted.cycles();
+    const std::vector<double>& expectedPerCycle = counted.law().expectedCopies;
     double highest = 0;
-    TableFill cells(*countsTable);
     chart->clearItems();
     chart->setOutlineColor(Qt::black);
     for (std::size_t rank = 0; rank < expectedPerCycle.size(); ++rank) {
-        const int row = int(rank);
-        const double observed = double(counted->observedCopies()[rank]);
-        const double observedPerCycle = cycles > 0 ? observed / double(cycles) : 0;
+        const double observedPerCycle =
+            cycles > 0 ? double(counted.observedCopies()[rank]) / double(cycles) : 0;
         const double expected = expectedPerCycle[rank];
-        cells.set(row, 0, decimalText(counted->fitness()[rank], 15));
-        cells.set(row, 1, cycles > 0 ? decimalText(observed, 15) : QString());
-        cells.set(row, 2, cycles > 0 ? percentText(observedPerCycle / poolSize) : QString());
-        cells.set(row, 3, cycles > 0 ? countText(expected * double(cycles)) : QString());
-        cells.set(row, 4, percentText(expected / poolSize));
-
         const double x = double(rank + 1);
         chart->setFillColor(observedColor);
         chart->addBar(x - 0.4, 0, x, observedPerCycle, 10, 30);
@@ -367,9 +290,45 @@ void LawWindow::showCounts()
     chart->redraw();
 }
 
-void LawWindow::showFit()
+QString LawWindow::countsCell(int row, int column) const
 {
-    const ChiSquaredFit fit = counted->fit();
+    const LawExperiment& counted = runner.experiment();
+    const auto rank = std::size_t(row);
+    const double cycles = double(counted.cycles());
+    const double expected = counted.law().expectedCopies[rank];
+    const double observed = double(counted.observedCopies()[rank]);
+    const double poolSize = counted.poolSize();
+    if (column == 0)
+        return decimalText(counted.fitness()[rank], 15);
+    if (column == 4)
+        return percentText(expected / poolSize);
+    if (cycles == 0)
+        return {};
+    switch (column) {
+    case 1:
+        return decimalText(observed, 15);
+    case 2:
+        return percentText(observed / cycles / poolSize);
+    default:
+        return fixedDecimalText(expected * cycles, 2);
+    }
+}
+
+QString LawWindow::figuresCell(int row, int column) const
+{
+    if (column == 0 && runner.experiment().cycles() == 0)
+        return {};
+    const PoolFigures figures = column == 0   ? runner.experiment().observedFigures()
+                                : column == 1 ? exactWithout
+                                              : exactWith;
+    const double values[] = {figures.bestExpectedCopies, figures.bestNeverChosen,
+                             figures.expectedDistinct, figures.expectedPoolMeanFitness};
+    return decimalText(values[row], 6);
+}
+
+QString LawWindow::fitText() const
+{
+    const ChiSquaredFit fit = runner.experiment().fit();
     QString text = tr("Chí-kvadrát %1 při %2 stupních volnosti, p = %3. ")
                        .arg(decimalText(fit.statistic, 4))
                        .arg(fit.degreesOfFreedom)
@@ -381,31 +340,7 @@ void LawWindow::showFit()
         text += QLatin1Char(' ') +
                 tr("Bez substituce je p jen přibližné a vychází spíš větší: jeden jedinec se "
                    "v cyklu vybere nejvýš jednou.");
-    fitLine->setText(text);
-}
-
-void LawWindow::showFigures()
-{
-    const TournamentRules rules = demoTournamentRules(variant);
-    TournamentRules otherRules = rules;
-    otherRules.winnersLeavePopulation = !rules.winnersLeavePopulation;
-    const std::vector<double> fitness = demoSortedFitness();
-    const int size = int(fitness.size());
-    const PoolFigures own = poolFigures(exactPoolLaw(size, rules), fitness);
-    const PoolFigures other = poolFigures(exactPoolLaw(size, otherRules), fitness);
-    const PoolFigures& without = rules.winnersLeavePopulation ? own : other;
-    const PoolFigures& with = rules.winnersLeavePopulation ? other : own;
-    TableFill cells(*figuresTable);
-    const auto column = [&cells](int number, const PoolFigures& figures) {
-        cells.set(0, number, decimalText(figures.bestExpectedCopies, 6));
-        cells.set(1, number, decimalText(figures.bestNeverChosen, 6));
-        cells.set(2, number, decimalText(figures.expectedDistinct, 6));
-        cells.set(3, number, decimalText(figures.expectedPoolMeanFitness, 6));
-    };
-    if (counted->cycles() > 0)
-        column(0, counted->observedFigures());
-    column(1, without);
-    column(2, with);
+    return text;
 }
 
 bool LawWindow::saveTable(const QString& fileName)
@@ -413,18 +348,18 @@ bool LawWindow::saveTable(const QString& fileName)
     return writeFile(fileName, spreadsheetTable());
 }
 
+bool LawWindow::savePicture(const QString& fileName)
+{
+    return writeFile(fileName, picturePng());
+}
+
 // The table in the user's regional form, under the window's own column titles, so that a
 // double-click opens it in a spreadsheet column by column.
 QByteArray LawWindow::spreadsheetTable() const
 {
-    return lawCsv(*counted, CsvFormat::forSpreadsheet(QLocale()),
+    return lawCsv(runner.experiment(), CsvFormat::forSpreadsheet(QLocale()),
                   {tr("Pořadí"), tr("Fitness"), tr("Pozorováno"), tr("Podle zákona"),
                    tr("Podíl pozorovaný"), tr("Podíl podle zákona")});
-}
-
-bool LawWindow::savePicture(const QString& fileName)
-{
-    return writeFile(fileName, picturePng());
 }
 
 QByteArray LawWindow::picturePng()
@@ -438,13 +373,10 @@ QByteArray LawWindow::picturePng()
 
 bool LawWindow::writeFile(const QString& fileName, const QByteArray& content)
 {
-    QSaveFile file(fileName);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-    if (!saved)
-        dialogBoxes().showMessage(
-            tr("Soubor %1 se nepodařilo uložit: %2").arg(fileName, file.errorString()));
-    return saved;
+    const QString why = writeWholeFile(fileName, content);
+    if (!why.isEmpty())
+        dialogBoxes().showMessage(tr("Soubor %1 se nepodařilo uložit: %2").arg(fileName, why));
+    return why.isEmpty();
 }
 
 void LawWindow::offerFile(const QString& title, const QString& extension, const QString& filter,
@@ -464,19 +396,4 @@ void LawWindow::offerFile(const QString& title, const QString& extension, const 
     if (!fileName.isEmpty())
         writeFile(fileName, content);
 #endif
-}
-
-void LawWindow::askWhereToSaveTable()
-{
-    const CsvFormat format = CsvFormat::forSpreadsheet(QLocale());
-    offerFile(tr("Uložit tabulku"), QStringLiteral("csv"),
-              tr("Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ (*.csv)")
-                  .arg(format.separator)
-                  .arg(format.decimalPoint),
-              spreadsheetTable());
-}
-
-void LawWindow::askWhereToSavePicture()
-{
-    offerFile(tr("Uložit obrázek"), QStringLiteral("png"), tr("Obrázek PNG (*.png)"), picturePng());
 }

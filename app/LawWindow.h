@@ -3,20 +3,17 @@
 
 #pragma once
 
-#include "app/LawPacing.h"
-#include "app/SliceTimer.h"
-#include "app/demo/LawExperiment.h"
+#include "app/LawRunner.h"
+#include "app/demo/TournamentLaw.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 
-#include <memory>
-
+class ComputedTableModel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class TRChart;
 struct ProgramVariant;
 
@@ -24,8 +21,8 @@ struct ProgramVariant;
 // on the sorted population of step 3: how often each individual entered the mating pool, its
 // share and the exact expectation, in a table and a chart; the chi-squared test of the counts;
 // the figures a teacher explains with, exact for both rules. The cycles run in short slices on
-// the event loop, so the window answers and shows its progress while they run. Enter starts a
-// run; Escape cancels one, or closes the window.
+// the event loop (LawRunner), so the window answers and shows its progress while they run.
+// Enter starts a run; Escape cancels one, or closes the window.
 class LawWindow : public QDialog
 {
     Q_OBJECT
@@ -35,9 +32,9 @@ public:
     ~LawWindow() override;
 
     // Whether cycles are running now.
-    bool running() const { return slices.isActive(); }
+    bool running() const { return runner.running(); }
     // The count shown: no cycles before the first run.
-    const LawExperiment& experiment() const { return *counted; }
+    const LawExperiment& experiment() const { return runner.experiment(); }
 
     // Write the table as CSV in the form the user's spreadsheet reads, or the window as a PNG
     // picture; false when the file could not be written, having said why.
@@ -56,44 +53,37 @@ signals:
 
 private:
     void buildControls();
-    void runSlice();
-    void stop();
+    void finish(bool cancelled);
     void showResults();
     void showCounts();
-    void showFit();
-    void showFigures();
-    void askWhereToSaveTable();
+    QString fitText() const;
+    QString countsCell(int row, int column) const;
+    QString figuresCell(int row, int column) const;
     QByteArray spreadsheetTable() const;
-    void askWhereToSavePicture();
+    QByteArray picturePng();
     // Asks where to write the content, suggesting the program's name and the lesson; in the
     // browser, hands it over as a download.
     void offerFile(const QString& title, const QString& extension, const QString& filter,
                    const QByteArray& content);
-    QByteArray picturePng();
     bool writeFile(const QString& fileName, const QByteArray& content);
 
     const ProgramVariant& variant;
     const std::uint64_t lesson;
-    std::unique_ptr<LawExperiment> counted;
-    long long cyclesWanted = 0;
-    SliceTimer slices{*this};
-    // Since the counts were last shown while running, and since the last slice ended.
-    QElapsedTimer sinceShown;
-    QElapsedTimer sinceSlice;
-    // How long the counts took to show the last time, painting included, and how long the
-    // progress alone takes to show in this run.
-    qint64 resultsCost = 0;
-    LawPacing::ShowingCost progressCost;
-    bool resultsPainting = false;
+    LawRunner runner;
+    // The exact figures without and with replacement, which no count changes.
+    const PoolFigures exactWithout;
+    const PoolFigures exactWith;
 
     QSpinBox* const cyclesBox;
     QPushButton* const startButton;
     QPushButton* const cancelButton;
     QProgressBar* const progress;
-    QTableWidget* const countsTable;
+    ComputedTableModel* const counts;
+    QTableView* const countsTable;
     TRChart* const chart;
     QLabel* const fitLine;
-    QTableWidget* const figuresTable;
+    ComputedTableModel* const figures;
+    QTableView* const figuresTable;
     QPushButton* const saveTableButton;
     QPushButton* const savePictureButton;
 };

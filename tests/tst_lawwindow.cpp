@@ -3,7 +3,6 @@
 
 // The law window of both programs, opened and driven as a user does: the key L, the number of
 // cycles, Run, Cancel, Escape, and saving the table and the picture.
-#include "app/LawPacing.h"
 #include "app/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "app/demo/DemoSteps.h"
@@ -21,7 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,8 +29,8 @@ constexpr std::uint64_t lesson = 31;
 
 QString cell(const LawWindow& law, const char* table, int row, int column)
 {
-    const QTableWidgetItem* item = control<QTableWidget>(law, table)->item(row, column);
-    return item ? item->text() : QString();
+    const QAbstractItemModel* model = control<QTableView>(law, table)->model();
+    return model->index(row, column).data().toString();
 }
 
 // The law window of a main window, opened with its key.
@@ -64,12 +63,6 @@ private slots:
     void escapeCancelsThenCloses();
     void savesTheTableAndThePicture();
     void saysWhenAFileCannotBeSaved();
-    void slicesLeaveProgressTenTimesASecond_data();
-    void slicesLeaveProgressTenTimesASecond();
-    void oneSlowFrameDoesNotShortenEverySlice_data();
-    void oneSlowFrameDoesNotShortenEverySlice();
-    void resultsShowMoreSeldomWhereShowingIsSlow_data();
-    void resultsShowMoreSeldomWhereShowingIsSlow();
 };
 
 void TestLawWindow::initTestCase()
@@ -124,13 +117,14 @@ void TestLawWindow::runShowsTheCountsBesideTheLaw()
              decimalText(expected.observedFigures().bestExpectedCopies, 6));
     // The columns, some empty before the run, have grown to hold what they now show.
     for (const char* name : {"counts", "figures"}) {
-        const auto* table = control<QTableWidget>(law, name);
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (const QTableWidgetItem* item = table->item(row, column))
-                    QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
-                                     table->fontMetrics().horizontalAdvance(item->text()),
-                                 qPrintable(item->text()));
+        const auto* table = control<QTableView>(law, name);
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                const QString text = cell(law, name, row, column);
+                QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
+                                 table->fontMetrics().horizontalAdvance(text),
+                             qPrintable(text));
+            }
     }
     QVERIFY(control<QPushButton>(law, "saveTable")->isEnabled());
     QVERIFY(control<QPushButton>(law, "start")->isEnabled());
@@ -216,72 +210,6 @@ void TestLawWindow::saysWhenAFileCannotBeSaved()
                  QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(nowhere)),
              qPrintable(boxes.shown.front()));
     QVERIFY(!QFile::exists(nowhere));
-}
-
-void TestLawWindow::slicesLeaveProgressTenTimesASecond_data()
-{
-    QTest::addColumn<long long>("showing");
-    QTest::addColumn<long long>("slice");
-    QTest::newRow("nothing shown yet") << 0LL << 30LL;
-    QTest::newRow("a desktop") << 2LL << 30LL;
-    QTest::newRow("a page, 5 ms frames") << 5LL << 45LL;
-    QTest::newRow("a page, 15 ms frames") << 15LL << 85LL;
-    QTest::newRow("a page, 20 ms frames") << 20LL << 80LL;
-    QTest::newRow("a page, 45 ms frames") << 45LL << 55LL;
-    QTest::newRow("frames too slow for ten a second") << 90LL << 30LL;
-}
-
-void TestLawWindow::slicesLeaveProgressTenTimesASecond()
-{
-    QFETCH(long long, showing);
-    QFETCH(long long, slice);
-    QCOMPARE(LawPacing::sliceLength(showing), slice);
-    if (showing <= LawPacing::periodMilliseconds - LawPacing::sliceMilliseconds)
-        QVERIFY(slice + showing <= LawPacing::periodMilliseconds);
-}
-
-void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice_data()
-{
-    QTest::addColumn<QList<long long>>("frames");
-    QTest::addColumn<long long>("slice");
-    QTest::newRow("no frame yet") << QList<long long>{} << 30LL;
-    QTest::newRow("a page, steady 30 ms frames") << QList<long long>{30, 30, 30} << 70LL;
-    QTest::newRow("one 60 ms frame among them") << QList<long long>{30, 60, 30, 30} << 63LL;
-}
-
-// The slices follow what the frames take over the run; the slowest frame alone would make
-// every later slice short.
-void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice()
-{
-    QFETCH(QList<long long>, frames);
-    QFETCH(long long, slice);
-    LawPacing::ShowingCost cost;
-    for (const long long frame : frames)
-        cost.add(frame);
-    QCOMPARE(LawPacing::sliceLength(cost.mean()), slice);
-}
-
-void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow_data()
-{
-    QTest::addColumn<long long>("sinceShown");
-    QTest::addColumn<long long>("resultsCost");
-    QTest::addColumn<long long>("showing");
-    QTest::addColumn<bool>("due");
-    QTest::newRow("a desktop, a quarter second on") << 250LL << 0LL << 2LL << true;
-    QTest::newRow("a desktop, sooner") << 249LL << 0LL << 2LL << false;
-    QTest::newRow("a page, 45 ms frames, none shown yet") << 300LL << 0LL << 45LL << false;
-    QTest::newRow("a page, ten frames on") << 450LL << 0LL << 45LL << true;
-    QTest::newRow("a page, results took 80 ms") << 700LL << 80LL << 45LL << false;
-    QTest::newRow("a page, ten times that on") << 800LL << 80LL << 45LL << true;
-}
-
-void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow()
-{
-    QFETCH(long long, sinceShown);
-    QFETCH(long long, resultsCost);
-    QFETCH(long long, showing);
-    QFETCH(bool, due);
-    QCOMPARE(LawPacing::resultsDue(sinceShown, resultsCost, showing), due);
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestLawWindow)
