@@ -8,6 +8,7 @@
 #include "app/demo/DemoSteps.h"
 #include "tests/support/ComponentTestMain.h"
 
+#include <QEventLoop>
 #include <QTest>
 #include <QWidget>
 
@@ -70,13 +71,14 @@ Run counted(FakeClock& clock, long long cycles, long long showing, long long res
         run.resultsAt << clock.now;
         clock.now += results;
     });
+    QEventLoop untilFinished;
     QObject::connect(&runner, &LawRunner::finished, [&](bool cancelled) {
         run.finishedAt = clock.now;
         run.cancelled = cancelled;
+        untilFinished.quit();
     });
     runner.start(cycles);
-    while (run.finishedAt < 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    untilFinished.exec();
     return run;
 }
 
