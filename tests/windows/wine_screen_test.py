@@ -128,10 +128,10 @@ class Platform:
                        env=desktop.env, capture_output=True)
 
 
-async def played(platform, program, work):
+async def played(platform, program, work, run=1):
     """A whole cycle, Backspace onto step 4 included, then the law window: the transcript of
     the start, each action's lines, and the law's lines."""
-    with PrivateDesktop(os.path.join(work, f"{platform.name}-{program}-cycle")) as desktop:
+    with PrivateDesktop(os.path.join(work, f"{platform.name}-{program}-cycle-{run}")) as desktop:
         platform.prepare(desktop)
         running = Program(desktop, program, platform.command(
             program, ["--seed", str(LESSON), "--transcript", "--language", "cs"]))
@@ -270,7 +270,7 @@ async def main(windows_build, linux_build, out):
         for program in PROGRAMS:
             start, blocks, law = await played(linux, program, work)
             for run in (1, 2):
-                wine_start, wine_blocks, wine_law = await played(windows, program, work)
+                wine_start, wine_blocks, wine_law = await played(windows, program, work, run)
                 what = f"{program} under Wine, run {run}"
                 failures += compare(what + ", at start", [start], [wine_start])
                 failures += compare(what, blocks, wine_blocks)
