@@ -3,6 +3,9 @@
 
 #include "app/ComputedTableModel.h"
 
+#include <QColor>
+#include <QFont>
+
 ComputedTableModel::ComputedTableModel(QStringList rowTitles, QStringList columnTitles, Cell cell,
                                        QObject* parent)
     : QAbstractTableModel(parent)
@@ -26,6 +29,13 @@ void ComputedTableModel::setRowTitles(const QStringList& titles)
     endResetModel();
 }
 
+void ComputedTableModel::setMarkedColumn(int column)
+{
+    markedColumn = column;
+    refresh();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 int ComputedTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rowTitles.size());
@@ -44,13 +54,31 @@ QVariant ComputedTableModel::data(const QModelIndex& index, int role) const
         return cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (index.column() == markedColumn)
+        return marking(role);
+    return {};
+}
+
+QVariant ComputedTableModel::marking(int role)
+{
+    if (role == Qt::FontRole) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::BackgroundRole)
+        return QColor(255, 240, 170);
     return {};
 }
 
 QVariant ComputedTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const QStringList& titles = orientation == Qt::Horizontal ? columnTitles : rowTitles;
-    if (role != Qt::DisplayRole || section < 0 || section >= titles.size())
+    if (section < 0 || section >= titles.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return titles[section];
+    if (role == Qt::DisplayRole)
+        return titles[section];
+    if (orientation == Qt::Horizontal && section == markedColumn && role == Qt::FontRole)
+        return marking(role);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }

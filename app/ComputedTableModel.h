@@ -26,6 +26,8 @@ public:
     void refresh();
     // Other rows, titled so; the cells follow.
     void setRowTitles(const QStringList& titles);
+    // A column to stand out, its title and cells in bold on a highlighted ground; -1 for none.
+    void setMarkedColumn(int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -34,7 +36,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    static QVariant marking(int role);
+
     QStringList rowTitles;
     const QStringList columnTitles;
     const Cell cell;
+    int markedColumn = -1;
 };

@@ -21,7 +21,9 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,6 +34,14 @@ namespace {
 constexpr double significanceLevel = 0.05;
 const QColor observedColor(0, 0, 255);
 const QColor exactColor(0, 255, 0);
+const QColor intensityColor(204, 0, 0);
+const QColor diversityColor(0, 0, 204);
+const QColor markColor(128, 128, 128);
+// The window's size on a screen with room for it, in its pixels at 100 %; on a smaller screen,
+// or zoomed for a projector, it takes what the screen has.
+constexpr QSize designSize(960, 600);
+// What the window's frame and title bar take beside its contents, where the system has not said.
+constexpr QSize frameAllowance(16, 48);
 
 // A table that shows all it holds: its rows and columns fit their contents.
 QTableView* makeTable(ComputedTableModel* model, const QString& name)
@@ -60,13 +70,51 @@ QString ruleName(bool winnersLeave)
     return winnersLeave ? LawWindow::tr("bez substituce") : LawWindow::tr("se substitucí");
 }
 
-// The exact figures of the program's tournaments under the rule `winnersLeave`.
-PoolFigures exactFigures(const ProgramVariant& variant, bool winnersLeave)
+// The exact figures of the tournaments of `rules` under the rule `winnersLeave`.
+PoolFigures exactFigures(TournamentRules rules, bool winnersLeave)
 {
     const std::vector<double> fitness = demoSortedFitness();
-    TournamentRules rules = demoTournamentRules(variant);
     rules.winnersLeavePopulation = winnersLeave;
     return poolFigures(exactPoolLaw(int(fitness.size()), rules), fitness);
+}
+
+QSpinBox* sizeSpinBox(const char* name, int least, int most, int value)
+{
+    auto* box = new QSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+}
+
+// The pressure table's rows: each figure under each rule, with replacement first.
+QStringList pressureTitles()
+{
+    QStringList titles;
+    for (const QString& figure :
+         {LawWindow::tr("Kopie nejlepšího"), LawWindow::tr("Nejlepší nevybrán"),
+          LawWindow::tr("Různí jedinci"), LawWindow::tr("Průměrná fitness"),
+          LawWindow::tr("Intenzita selekce"), LawWindow::tr("Ztráta diverzity")})
+        for (const bool winnersLeave : {false, true})
+            titles << LawWindow::tr("%1, %2").arg(figure, ruleName(winnersLeave));
+    return titles;
+}
+
+QStringList tournamentSizeTitles()
+{
+    QStringList titles;
+    for (int size = smallestTournament; size <= largestTournament; ++size)
+        titles << QStringLiteral("k = %1").arg(size);
+    return titles;
+}
+
+QLabel* wrappedLabel(const QString& text, const char* name = nullptr)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
 }
 
 QStringList rankTitles(int ranks)
@@ -83,16 +131,22 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
     , variant(variant)
     , lesson(lesson)
     , runner(*this, demoTournamentRules(variant), demoSortedFitness(), lesson)
-    , exactWithout(exactFigures(variant, true))
-    , exactWith(exactFigures(variant, false))
+    , exactWithout(exactFigures(demoTournamentRules(variant), true))
+    , exactWith(exactFigures(demoTournamentRules(variant), false))
+    , pressures(selectionPressures(demoTournamentRules(variant).tournaments, demoSortedFitness()))
     , cyclesBox(new QSpinBox)
+    , sizeBox(sizeSpinBox("tournamentSize", smallestTournament, largestTournament,
+                          demoTournamentRules(variant).contestants))
+    , poolBox(sizeSpinBox("pool", smallestPool, largestPool,
+                          demoTournamentRules(variant).tournaments))
     , startButton(new QPushButton(tr("Spustit")))
     , cancelButton(new QPushButton(tr("Zrušit")))
     , progress(new QProgressBar)
     , counts(new ComputedTableModel(
           rankTitles(int(demoSortedFitness().size())),
-          {tr("Fitness"), tr("Pozorováno"), tr("Podíl"), tr("Podle zákona"),
-           tr("Podíl podle zákona")},
+          // Titles over two lines keep the table narrow beside the bars.
+          {tr("Fitness"), tr("Pozorováno"), tr("Podíl"), tr("Podle\nzákona"),
+           tr("Podíl podle\nzákona")},
           [this](int row, int column) { return countsCell(row, column); }))
     , countsTable(makeTable(counts, tr("Počty podle pořadí")))
     , chart(new TRChart)
@@ -107,6 +161,12 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
            tr("Přesně, %1").arg(ruleName(false))},
           [this](int row, int column) { return figuresCell(row, column); }))
     , figuresTable(makeTable(figures, tr("Čísla pro výklad")))
+    , pressureModel(new ComputedTableModel(
+          pressureTitles(), tournamentSizeTitles(),
+          [this](int row, int column) { return pressureCell(row, column); }))
+    , pressureTable(makeTable(pressureModel, tr("Tlak selekce podle velikosti turnaje")))
+    , pressureChart(new TRChart)
+    , pages(new QTabWidget)
     , saveTableButton(new QPushButton(tr("Uložit tabulku (CSV)…")))
     , savePictureButton(new QPushButton(tr("Uložit obrázek (PNG)…")))
 {
@@ -120,28 +180,34 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
     connect(&runner, &LawRunner::resultsDue, this, &LawWindow::showResults);
     connect(&runner, &LawRunner::finished, this, &LawWindow::finish);
     showCounts();
+    showPressure();
+    resize(fittingSize());
 }
 
 LawWindow::~LawWindow() = default;
 
 void LawWindow::buildControls()
 {
-    const TournamentRules rules = demoTournamentRules(variant);
-    auto* about = new QLabel(
-        tr("Populace setříděná ve 3. kroku, %1 turnaje po %2 soupeřích %3, opakované v mnoha "
-           "cyklech. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness.")
-            .arg(rules.tournaments)
-            .arg(rules.contestants)
-            .arg(ruleName(rules.winnersLeavePopulation)));
-    about->setWordWrap(true);
+    auto* about = wrappedLabel(
+        tr("Populace setříděná ve 3. kroku a v každém cyklu tolik turnajů %1, kolik míst má "
+           "populace k páření. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší "
+           "fitness. Turnaj s k = 1 soupeřem je bez tlaku selekce: každý jedinec má stejnou šanci.")
+            .arg(ruleName(variant.winnersLeavePopulation)));
 
     cyclesBox->setObjectName(QStringLiteral("cycles"));
     cyclesBox->setRange(int(fewestLawCycles), int(mostLawCycles));
     cyclesBox->setSingleStep(1000);
     cyclesBox->setValue(10000);
     cyclesBox->setGroupSeparatorShown(false);
-    auto* cyclesLabel = new QLabel(tr("&Počet cyklů:"));
-    cyclesLabel->setBuddy(cyclesBox);
+    auto* runRow = new QHBoxLayout;
+    for (const auto& [text, box] : {std::pair{tr("&Počet cyklů:"), cyclesBox},
+                                    std::pair{tr("&Velikost turnaje k:"), sizeBox},
+                                    std::pair{tr("&Turnajů v cyklu:"), poolBox}}) {
+        auto* label = new QLabel(text);
+        label->setBuddy(box);
+        runRow->addWidget(label);
+        runRow->addWidget(box);
+    }
     startButton->setObjectName(QStringLiteral("start"));
     startButton->setDefault(true);
     cancelButton->setObjectName(QStringLiteral("cancel"));
@@ -150,30 +216,14 @@ void LawWindow::buildControls()
     progress->setRange(0, 1);
     progress->setValue(0);
     progress->setAccessibleName(tr("Průběh"));
-    auto* runRow = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cyclesLabel, cyclesBox, startButton, cancelButton})
-        runRow->addWidget(control);
+    runRow->addWidget(startButton);
+    runRow->addWidget(cancelButton);
     runRow->addWidget(progress, 1);
 
-    countsTable->setObjectName(QStringLiteral("counts"));
-    chart->setObjectName(QStringLiteral("lawChart"));
-    chart->setAccessibleName(tr("Graf: modře pozorováno, zeleně podle zákona"));
-    chart->setXTitle(tr("Pořadí jedince"));
-    chart->setYTitle(tr("Kopie v populaci k páření za cyklus"));
-    auto* legend = new QLabel(tr("Modře pozorováno, zeleně podle zákona"));
-    legend->setAlignment(Qt::AlignHCenter);
-    auto* chartColumn = new QVBoxLayout;
-    chartColumn->addWidget(legend);
-    chartColumn->addWidget(chart, 1);
-    auto* results = new QHBoxLayout;
-    results->addWidget(countsTable);
-    results->addLayout(chartColumn, 1);
-
-    fitLine->setObjectName(QStringLiteral("fit"));
-    fitLine->setWordWrap(true);
-    fitLine->setText(tr("Zvolte počet cyklů a stiskněte Spustit."));
-    figuresTable->setObjectName(QStringLiteral("figures"));
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(countsPage(), tr("Počty podle pořadí"));
+    pages->addTab(figuresPage(), tr("Čísla pro výklad"));
+    pages->addTab(pressurePage(), tr("Tlak selekce"));
 
     saveTableButton->setObjectName(QStringLiteral("saveTable"));
     savePictureButton->setObjectName(QStringLiteral("savePicture"));
@@ -189,13 +239,13 @@ void LawWindow::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addLayout(runRow);
-    layout->addLayout(results, 1);
-    layout->addWidget(fitLine);
-    layout->addWidget(figuresTable);
+    layout->addWidget(pages, 1);
     layout->addLayout(buttonRow);
 
     connect(startButton, &QPushButton::clicked, this, &LawWindow::start);
     connect(cancelButton, &QPushButton::clicked, this, &LawWindow::cancel);
+    for (QSpinBox* box : {sizeBox, poolBox})
+        connect(box, &QSpinBox::valueChanged, this, &LawWindow::rulesChanged);
     connect(saveTableButton, &QPushButton::clicked, this, [this] {
         const CsvFormat format = CsvFormat::forSpreadsheet(QLocale());
         offerFile(tr("Uložit tabulku"), QStringLiteral("csv"),
@@ -214,11 +264,113 @@ void LawWindow::buildControls()
         button->setAutoDefault(false);
 }
 
+// The count beside the law: the table of every rank, and the bars, which take the most room.
+QWidget* LawWindow::countsPage()
+{
+    countsTable->setObjectName(QStringLiteral("counts"));
+    chart->setObjectName(QStringLiteral("lawChart"));
+    chart->setAccessibleName(tr("Graf: modře pozorováno, zeleně podle zákona"));
+    chart->setXTitle(tr("Pořadí jedince"));
+    chart->setYTitle(tr("Kopie v populaci k páření za cyklus"));
+    auto* legend = new QLabel(tr("Modře pozorováno, zeleně podle zákona"));
+    legend->setAlignment(Qt::AlignHCenter);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(legend);
+    chartColumn->addWidget(chart, 1);
+    auto* results = new QHBoxLayout;
+    results->addWidget(countsTable, 0, Qt::AlignTop);
+    results->addLayout(chartColumn, 1);
+
+    fitLine->setObjectName(QStringLiteral("fit"));
+    fitLine->setWordWrap(true);
+    fitLine->setText(tr("Zvolte počet cyklů a stiskněte Spustit."));
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(results, 1);
+    layout->addWidget(fitLine);
+    return page;
+}
+
+QWidget* LawWindow::figuresPage()
+{
+    figuresTable->setObjectName(QStringLiteral("figures"));
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(figuresTable);
+    layout->addStretch(1);
+    return page;
+}
+
+// What the tournament size does, exact for every size: the table, and a chart of the
+// intensity of the selection and the loss of diversity, the size chosen marked in both.
+QWidget* LawWindow::pressurePage()
+{
+    pressureTable->setObjectName(QStringLiteral("pressure"));
+    pressureChart->setObjectName(QStringLiteral("pressureChart"));
+    pressureChart->setAccessibleName(tr("Graf: intenzita selekce a ztráta diverzity podle "
+                                        "velikosti turnaje"));
+    pressureChart->setXTitle(tr("Velikost turnaje k"));
+    pressureChart->setYTitle(tr("Intenzita, ztráta"));
+    auto* legend = wrappedLabel(tr("Červeně intenzita selekce, modře ztráta diverzity; plnou "
+                                   "čarou se substitucí, čárkovaně bez substituce; šedě "
+                                   "zvolená velikost turnaje."));
+    auto* lesson = wrappedLabel(
+        tr("Čím větší turnaj, tím silnější tlak selekce: nejlepší jedinec dostává víc kopií, "
+           "průměrná fitness populace k páření klesá a intenzita selekce roste. Se substitucí "
+           "přitom ubývá různých jedinců a diverzita se ztrácí; bez substituce je v populaci k "
+           "páření vždy tolik různých jedinců, kolik je turnajů."),
+        "pressureLesson");
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(pressureChart, 1);
+    chartColumn->addWidget(legend);
+    auto* top = new QHBoxLayout;
+    top->addWidget(pressureTable, 0, Qt::AlignTop);
+    top->addLayout(chartColumn, 1);
+
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top, 1);
+    layout->addWidget(lesson);
+    return page;
+}
+
+// The window's size: its design where the screen has room, or what the screen has.
+QSize LawWindow::fittingSize() const
+{
+    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize room = shownOn->availableGeometry().size() - frameAllowance;
+    return designSize.boundedTo(room).expandedTo(minimumSizeHint());
+}
+
+TournamentRules LawWindow::chosenRules() const
+{
+    return {poolBox->value(), sizeBox->value(), variant.winnersLeavePopulation};
+}
+
+void LawWindow::rulesChanged()
+{
+    const TournamentRules rules = chosenRules();
+    runner.setRules(rules);
+    exactWithout = exactFigures(rules, true);
+    exactWith = exactFigures(rules, false);
+    if (pressures.empty() || pressures.front().poolSize != rules.tournaments)
+        pressures = selectionPressures(rules.tournaments, demoSortedFitness());
+    progress->setRange(0, 1);
+    progress->setValue(0);
+    saveTableButton->setEnabled(false);
+    fitLine->setText(tr("Zvolte počet cyklů a stiskněte Spustit."));
+    showCounts();
+    figures->refresh();
+    showPressure();
+}
+
 void LawWindow::start()
 {
     progress->setRange(0, cyclesBox->value());
     progress->setValue(0);
-    cyclesBox->setEnabled(false);
+    for (QSpinBox* box : {cyclesBox, sizeBox, poolBox})
+        box->setEnabled(false);
     startButton->setEnabled(false);
     saveTableButton->setEnabled(false);
     cancelButton->setEnabled(true);
@@ -248,7 +400,8 @@ void LawWindow::finish(bool cancelled)
     if (cancelled)
         fitLine->setText(
             tr("Zrušeno po %1 cyklech. %2").arg(runner.experiment().cycles()).arg(fitText()));
-    cyclesBox->setEnabled(true);
+    for (QSpinBox* box : {cyclesBox, sizeBox, poolBox})
+        box->setEnabled(true);
     startButton->setEnabled(true);
     cancelButton->setEnabled(false);
     saveTableButton->setEnabled(runner.experiment().cycles() > 0);
@@ -324,6 +477,46 @@ QString LawWindow::figuresCell(int row, int column) const
     const double values[] = {figures.bestExpectedCopies, figures.bestNeverChosen,
                              figures.expectedDistinct, figures.expectedPoolMeanFitness};
     return decimalText(values[row], 6);
+}
+
+QString LawWindow::pressureCell(int row, int column) const
+{
+    const bool winnersLeave = row % 2 == 1;
+    const SelectionPressure& pressure =
+        pressures[std::size_t((winnersLeave ? largestTournament : 0) + column)];
+    const double values[] = {pressure.bestCopies,      pressure.bestNeverChosen,
+                             pressure.distinct,        pressure.poolMeanFitness,
+                             pressure.intensity,       pressure.diversityLoss};
+    return fixedDecimalText(values[row / 2], 3);
+}
+
+// The chart of the pressure: each figure a line per rule, the size chosen a grey line across.
+void LawWindow::showPressure()
+{
+    const int chosen = sizeBox->value();
+    pressureModel->setMarkedColumn(chosen - smallestTournament);
+    pressureChart->clearItems();
+    double highest = 1;
+    for (const auto& [color, figure] :
+         {std::pair{intensityColor, &SelectionPressure::intensity},
+          std::pair{diversityColor, &SelectionPressure::diversityLoss}}) {
+        pressureChart->setOutlineColor(color);
+        for (const bool winnersLeave : {false, true}) {
+            QList<QPointF> points;
+            for (const SelectionPressure& pressure : pressures)
+                if (pressure.winnersLeavePopulation == winnersLeave) {
+                    points << QPointF(pressure.tournamentSize, pressure.*figure);
+                    highest = std::max(highest, pressure.*figure);
+                }
+            pressureChart->addLine(points, winnersLeave ? Qt::DashLine : Qt::SolidLine);
+        }
+    }
+    const double top = std::ceil(highest * 11) / 10;
+    pressureChart->setOutlineColor(markColor);
+    pressureChart->addLine({QPointF(chosen, 0), QPointF(chosen, top)}, Qt::DashDotLine, false);
+    pressureChart->setXRange(smallestTournament - 1, largestTournament + 1);
+    pressureChart->setYRange(0, top);
+    pressureChart->redraw();
 }
 
 QString LawWindow::fitText() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/LawRunner.h"
+#include "app/demo/SelectionPressure.h"
 #include "app/demo/TournamentLaw.h"
 
 #include <QDialog>
@@ -13,16 +14,19 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableView;
 class TRChart;
 struct ProgramVariant;
 
 // The law of tournament selection beside thousands of cycles of the program's own tournaments
-// on the sorted population of step 3: how often each individual entered the mating pool, its
+// on the sorted population of step 3, of any tournament size and pool size the user chooses
+// (the program's own 4 and 4 at first): how often each individual entered the mating pool, its
 // share and the exact expectation, in a table and a chart; the chi-squared test of the counts;
-// the figures a teacher explains with, exact for both rules. The cycles run in short slices on
-// the event loop (LawRunner), so the window answers and shows its progress while they run.
-// Enter starts a run; Escape cancels one, or closes the window.
+// the figures a teacher explains with, exact for both rules; and the selection pressure of
+// every tournament size, exact for both rules. The cycles run in short slices on the event loop
+// (LawRunner), so the window answers and shows its progress while they run. Enter starts a run;
+// Escape cancels one, or closes the window.
 class LawWindow : public QDialog
 {
     Q_OBJECT
@@ -53,12 +57,21 @@ signals:
 
 private:
     void buildControls();
+    QWidget* countsPage();
+    QWidget* figuresPage();
+    QWidget* pressurePage();
+    // The tournament size or the pool's size has changed: a new count, and the law anew.
+    void rulesChanged();
+    TournamentRules chosenRules() const;
+    void showPressure();
+    QSize fittingSize() const;
     void finish(bool cancelled);
     void showResults();
     void showCounts();
     QString fitText() const;
     QString countsCell(int row, int column) const;
     QString figuresCell(int row, int column) const;
+    QString pressureCell(int row, int column) const;
     QByteArray spreadsheetTable() const;
     QByteArray picturePng();
     // Asks where to write the content, suggesting the program's name and the lesson; in the
@@ -70,11 +83,15 @@ private:
     const ProgramVariant& variant;
     const std::uint64_t lesson;
     LawRunner runner;
-    // The exact figures without and with replacement, which no count changes.
-    const PoolFigures exactWithout;
-    const PoolFigures exactWith;
+    // The exact figures without and with replacement, and the pressure of every tournament
+    // size, for the sizes chosen; no count changes them.
+    PoolFigures exactWithout;
+    PoolFigures exactWith;
+    std::vector<SelectionPressure> pressures;
 
     QSpinBox* const cyclesBox;
+    QSpinBox* const sizeBox;
+    QSpinBox* const poolBox;
     QPushButton* const startButton;
     QPushButton* const cancelButton;
     QProgressBar* const progress;
@@ -84,6 +101,10 @@ private:
     QLabel* const fitLine;
     ComputedTableModel* const figures;
     QTableView* const figuresTable;
+    ComputedTableModel* const pressureModel;
+    QTableView* const pressureTable;
+    TRChart* const pressureChart;
+    QTabWidget* const pages;
     QPushButton* const saveTableButton;
     QPushButton* const savePictureButton;
 };

@@ -5,14 +5,17 @@
 // cycles, Run, Cancel, Escape, and saving the table and the picture.
 #include "app/LawWindow.h"
 #include "app/TfrmTable.h"
+#include "app/Zoom.h"
 #include "app/demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 #include "tests/support/Controls.h"
+#include "tests/support/OffscreenScreen.h"
 
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -57,12 +60,18 @@ class TestLawWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void showsTheLawBeforeARun();
     void runShowsTheCountsBesideTheLaw();
     void cancelStopsTheCount();
     void escapeCancelsThenCloses();
     void savesTheTableAndThePicture();
     void saysWhenAFileCannotBeSaved();
+    void countsTheTournamentsChosen_data();
+    void countsTheTournamentsChosen();
+    void pressureOfEverySizeMarksTheOneChosen();
+    void fitsTheScreenWithEveryRankInSight_data();
+    void fitsTheScreenWithEveryRankInSight();
 };
 
 void TestLawWindow::initTestCase()
@@ -89,7 +98,7 @@ void TestLawWindow::showsTheLawBeforeARun()
     QCOMPARE(cell(law, "figures", 0, 0), QString());
     QVERIFY(!control<QPushButton>(law, "saveTable")->isEnabled());
     // The chart shows the law's bar beside an empty observed one for every rank.
-    QCOMPARE(law.findChild<TRChart*>()->items().size(), 16);
+    QCOMPARE(control<TRChart>(law, "lawChart")->items().size(), 16);
 }
 
 // A run counts the lesson's cycles as the experiment does, and shows them with the law.
@@ -210,6 +219,122 @@ void TestLawWindow::saysWhenAFileCannotBeSaved()
                  QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(nowhere)),
              qPrintable(boxes.shown.front()));
     QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestLawWindow::countsTheTournamentsChosen_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pool");
+    QTest::newRow("tournaments of one: no pressure") << 1 << 4;
+    QTest::newRow("two tournaments of eight") << 8 << 2;
+    QTest::newRow("eight tournaments of two") << 2 << 8;
+}
+
+// The tournament size and the pool's size chosen in the window are what it counts, what its
+// law and its exact figures are of, and what a saved table holds.
+void TestLawWindow::countsTheTournamentsChosen()
+{
+    QFETCH(int, size);
+    QFETCH(int, pool);
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    control<QSpinBox>(law, "tournamentSize")->setValue(size);
+    control<QSpinBox>(law, "pool")->setValue(pool);
+    runCycles(law, 2000);
+    QTRY_VERIFY(!law.running());
+
+    TournamentRules rules = demoTournamentRules(testedProgram());
+    rules.contestants = size;
+    rules.tournaments = pool;
+    LawExperiment expected(rules, demoSortedFitness(), lesson);
+    expected.run(2000);
+    QCOMPARE(law.experiment().observedCopies(), expected.observedCopies());
+    QCOMPARE(law.experiment().poolSize(), testedWithoutReplacement() ? std::min(pool, 8) : pool);
+    const double bestShare = expected.law().expectedCopies.front() / expected.poolSize();
+    QCOMPARE(cell(law, "counts", 0, 4), fixedDecimalText(bestShare * 100, 2) + " %");
+    for (const bool winnersLeave : {true, false}) {
+        rules.winnersLeavePopulation = winnersLeave;
+        const PoolFigures exact = poolFigures(exactPoolLaw(8, rules), demoSortedFitness());
+        QCOMPARE(cell(law, "figures", 0, winnersLeave ? 1 : 2),
+                 decimalText(exact.bestExpectedCopies, 6));
+    }
+    // A tournament of one wins every rank the same share.
+    if (size == 1)
+        QCOMPARE(cell(law, "counts", 7, 4), cell(law, "counts", 0, 4));
+}
+
+// The pressure table holds every tournament size's exact figures for both rules, and the size
+// chosen stands out in it and is marked on its chart.
+void TestLawWindow::pressureOfEverySizeMarksTheOneChosen()
+{
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    control<QSpinBox>(law, "pool")->setValue(3);
+    control<QSpinBox>(law, "tournamentSize")->setValue(6);
+
+    const std::vector<SelectionPressure> pressures = selectionPressures(3, demoSortedFitness());
+    const QAbstractItemModel* table = control<QTableView>(law, "pressure")->model();
+    QCOMPARE(table->rowCount(), 12);
+    QCOMPARE(table->columnCount(), 8);
+    for (int size = 1; size <= 8; ++size) {
+        const SelectionPressure& with = pressures[std::size_t(size - 1)];
+        const SelectionPressure& without = pressures[std::size_t(size + 7)];
+        QCOMPARE(cell(law, "pressure", 0, size - 1), fixedDecimalText(with.bestCopies, 3));
+        QCOMPARE(cell(law, "pressure", 1, size - 1), fixedDecimalText(without.bestCopies, 3));
+        QCOMPARE(cell(law, "pressure", 8, size - 1), fixedDecimalText(with.intensity, 3));
+        QCOMPARE(cell(law, "pressure", 11, size - 1), fixedDecimalText(without.diversityLoss, 3));
+        const bool marked = table->index(0, size - 1).data(Qt::FontRole).value<QFont>().bold();
+        QCOMPARE(marked, size == 6);
+    }
+    const QList<TRChartLineItem> lines = control<TRChart>(law, "pressureChart")->lines();
+    QCOMPARE(lines.size(), 5); // two figures under two rules, and the mark
+    QCOMPARE(lines.back().points.front().x(), 6.0);
+    QCOMPARE(lines.front().points.size(), 8);
+}
+
+void TestLawWindow::fitsTheScreenWithEveryRankInSight_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("a projector's full HD at 200 %") << QSize(1920, 1080) << 2.0;
+    QTest::newRow("1024 x 768 at 100 %") << QSize(1024, 768) << 1.0;
+    QTest::newRow("a laptop at 125 %") << QSize(1366, 768) << 1.25;
+}
+
+// As a class sees it on a projector: the window within the screen, every rank's row in sight
+// without scrolling, and the bars at least half the window's width.
+void TestLawWindow::fitsTheScreenWithEveryRankInSight()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, zoom);
+    QVERIFY(setOffscreenScreenSize(screen));
+    Zoom::apply(zoom);
+    {
+        TfrmTable form{testedProgram(), {}, nullptr, lesson};
+        LawWindow& law = openedWithItsKey(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&law));
+        QCoreApplication::processEvents();
+        const QSizeF onScreen = QSizeF(law.frameGeometry().size()) * zoom;
+        QVERIFY2(onScreen.width() <= screen.width() && onScreen.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(onScreen.width()).arg(onScreen.height())));
+        const auto* counts = control<QTableView>(law, "counts");
+        for (int rank = 0; rank < 8; ++rank) {
+            const QRect row = counts->visualRect(counts->model()->index(rank, 0));
+            QVERIFY2(counts->viewport()->rect().contains(row),
+                     qPrintable(QStringLiteral("rank %1 at %2, %3 in %4").arg(rank + 1)
+                                    .arg(row.top()).arg(row.bottom())
+                                    .arg(counts->viewport()->height())));
+        }
+        QVERIFY2(control<TRChart>(law, "lawChart")->width() * 2 >= law.width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(control<TRChart>(law, "lawChart")->width())
+                                .arg(law.width())));
+    }
+}
+
+void TestLawWindow::cleanup()
+{
+    Zoom::apply(1.0);
+    setOffscreenScreenSize(QSize(3840, 2160));
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestLawWindow)

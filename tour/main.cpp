@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <cstdio>
 
 namespace {
@@ -27,8 +29,16 @@ void withoutSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char* argv[])
 {
-    // The tour draws every window offscreen, with or without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tour draws every window offscreen, with or without a display, on a full HD screen:
+    // a window that fits itself to its screen is drawn as a laptop or a projector shows it.
+    QTemporaryFile screen;
+    if (!screen.open() ||
+        screen.write(R"({"screens": [{"name": "tour", "width": 1920, "height": 1080}]})") < 0 ||
+        !screen.flush()) {
+        std::fprintf(stderr, "Cannot write the screen's description\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     defaultHandler = qInstallMessageHandler(withoutSizeHintWarnings);
     QApplication application(argc, argv);
     QCommandLineParser parser;

@@ -29,6 +29,7 @@ SelectionPressure selectionPressure(const TournamentRules& rules,
     const double spread = standardDeviation(sortedFitness, figures.populationMeanFitness);
     SelectionPressure pressure;
     pressure.tournamentSize = rules.contestants;
+    pressure.poolSize = rules.tournaments;
     pressure.winnersLeavePopulation = rules.winnersLeavePopulation;
     pressure.bestCopies = figures.bestExpectedCopies;
     pressure.bestNeverChosen = figures.bestNeverChosen;

@@ -20,6 +20,7 @@ constexpr int largestPool = 8;
 struct SelectionPressure
 {
     int tournamentSize = 0;
+    int poolSize = 0;
     bool winnersLeavePopulation = false;
     double bestCopies = 0;    // expected copies of rank 1 in the pool
     double bestNeverChosen = 0;

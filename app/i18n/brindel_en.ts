@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>soubor %1 ve složce programu</source>
-        <translation>the file %1 in the program's folder</translation>
+        <translation>the file %1 in the program&apos;s folder</translation>
     </message>
     <message>
         <source>soubor %1 u dokumentace programu, v balíčku pro Debian ve složce /usr/share/doc/brindel</source>
-        <translation>the file %1 beside the program's documentation, in the Debian package in the folder /usr/share/doc/brindel</translation>
+        <translation>the file %1 beside the program&apos;s documentation, in the Debian package in the folder /usr/share/doc/brindel</translation>
     </message>
     <message>
         <source>&lt;p&gt;Autoři: %1&lt;/p&gt;</source>
@@ -355,10 +355,6 @@
     <message>
         <source>Zákon turnajové selekce %1 – %2</source>
         <translation>The law of tournament selection %1 – %2</translation>
-    </message>
-    <message>
-        <source>Populace setříděná ve 3. kroku, %1 turnaje po %2 soupeřích %3, opakované v mnoha cyklech. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness.</source>
-        <translation>The population sorted in step 3, %1 tournaments of %2 contestants %3, repeated over many cycles. Rank 1 is the individual of the lowest fitness: the lowest fitness wins a tournament.</translation>
     </message>
     <message>
         <source>&amp;Počet cyklů:</source>
@@ -459,6 +455,86 @@
     <message>
         <source>Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ (*.csv)</source>
         <translation>CSV table for a spreadsheet: fields separated by “%1”, decimal “%2” (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nejlepší nevybrán</source>
+        <translation>The best never chosen</translation>
+    </message>
+    <message>
+        <source>Různí jedinci</source>
+        <translation>Different individuals</translation>
+    </message>
+    <message>
+        <source>Průměrná fitness</source>
+        <translation>Mean fitness</translation>
+    </message>
+    <message>
+        <source>Intenzita selekce</source>
+        <translation>Selection intensity</translation>
+    </message>
+    <message>
+        <source>Ztráta diverzity</source>
+        <translation>Loss of diversity</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Tlak selekce podle velikosti turnaje</source>
+        <translation>Selection pressure by tournament size</translation>
+    </message>
+    <message>
+        <source>Populace setříděná ve 3. kroku a v každém cyklu tolik turnajů %1, kolik míst má populace k páření. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness. Turnaj s k = 1 soupeřem je bez tlaku selekce: každý jedinec má stejnou šanci.</source>
+        <translation>The population sorted in step 3, and in every cycle as many tournaments %1 as the mating pool has places. Rank 1 is the individual of the lowest fitness: the lowest fitness wins a tournament. A tournament of k = 1 contestant has no selection pressure: every individual has the same chance.</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost turnaje k:</source>
+        <translation>&amp;Tournament size k:</translation>
+    </message>
+    <message>
+        <source>&amp;Turnajů v cyklu:</source>
+        <translation>Tournaments a c&amp;ycle:</translation>
+    </message>
+    <message>
+        <source>Tlak selekce</source>
+        <translation>Selection pressure</translation>
+    </message>
+    <message>
+        <source>Graf: intenzita selekce a ztráta diverzity podle velikosti turnaje</source>
+        <translation>Chart: selection intensity and loss of diversity by tournament size</translation>
+    </message>
+    <message>
+        <source>Velikost turnaje k</source>
+        <translation>Tournament size k</translation>
+    </message>
+    <message>
+        <source>Červeně intenzita selekce, modře ztráta diverzity; plnou čarou se substitucí, čárkovaně bez substituce; šedě zvolená velikost turnaje.</source>
+        <translation>Red: the selection intensity, blue: the loss of diversity; solid with replacement, dashed without replacement; grey: the tournament size chosen.</translation>
+    </message>
+    <message>
+        <source>Čím větší turnaj, tím silnější tlak selekce: nejlepší jedinec dostává víc kopií, průměrná fitness populace k páření klesá a intenzita selekce roste. Se substitucí přitom ubývá různých jedinců a diverzita se ztrácí; bez substituce je v populaci k páření vždy tolik různých jedinců, kolik je turnajů.</source>
+        <translation>The larger the tournament, the stronger the selection pressure: the best individual gets more copies, the mating pool&apos;s mean fitness falls and the selection intensity rises. With replacement the pool also holds fewer different individuals and diversity is lost; without replacement the pool always holds as many different individuals as there are tournaments.</translation>
+    </message>
+    <message>
+        <source>Kopie nejlepšího</source>
+        <translation>Copies of the best</translation>
+    </message>
+    <message>
+        <source>Podle
+zákona</source>
+        <translation>By the
+law</translation>
+    </message>
+    <message>
+        <source>Podíl podle
+zákona</source>
+        <translation>Share by
+the law</translation>
+    </message>
+    <message>
+        <source>Intenzita, ztráta</source>
+        <translation>Intensity, loss</translation>
     </message>
 </context>
 <context>
