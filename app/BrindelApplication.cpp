@@ -17,6 +17,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#ifdef Q_OS_WIN
+#include <algorithm>
+#include <cstring>
+#endif
 #ifdef Q_OS_WASM
 #include <QLocale>
 #include <QUrlQuery>
@@ -40,6 +44,26 @@ QStringList pageArguments()
     }
 #endif
     return arguments;
+}
+
+// On Windows the system's own font engines set the carried faces badly at fractional scales
+// (125 %, 150 %): glyphs overlap or lose an edge. FreeType, built into the program, draws them
+// as a Debian desktop does at every scale. A platform the user names is left as it is.
+void drawTextWithFreeType(int argc, char* argv[])
+{
+#ifdef Q_OS_WIN
+    const bool platformNamed =
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        std::any_of(argv + 1, argv + argc, [](const char* argument) {
+            return std::strcmp(argument, "-platform") == 0 ||
+                   std::strcmp(argument, "--platform") == 0;
+        });
+    if (!platformNamed)
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+#endif
 }
 
 // Numbers follow the regional settings, as on the desktop; in the browser those are the
@@ -89,6 +113,7 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     }
     if (!options)
         return exitCode;
+    drawTextWithFreeType(argc, argv);
     QApplication application(argc, argv);
     prepareApplication();
     ProgramWindow program(variant, *options);

@@ -14,8 +14,9 @@ DESIGN = (951, 580)
 TABLES = {"table 1": (0, 49, 545, 254), "table 2": (0, 306, 545, 231)}
 # Ink: the text's dark pixels, not the tables' grey grid.
 INK = 110
-# Words of a line are apart by at least this many blank pixels (at 100 %).
-WORD_GAP = 4
+# Words of a line are apart by more than this many blank pixels (at 100 %): the text of a cell
+# is one word, its letters apart by less.
+WORD_GAP = 6
 # How far two twins may lie apart, and how much of a word's ink may lack a twin: a stroke
 # missing takes far more.
 SHIFT = 4

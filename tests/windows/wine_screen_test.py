@@ -11,8 +11,9 @@ one's:
 - a whole cycle of lesson 7, step 4's boxes closed with Enter, Escape and Enter again, and
   Backspace from step 5 back onto step 4, whose boxes open again; then the law window's 10^6
   cycles, three times. The cycle is played twice under Wine: the same lesson, the same draws.
-- the teacher's controls: Ctrl+plus to 125 % and 150 % with a screenshot of each, compared with
-  Linux's at the same zoom, word by word (compare_text.py); F1 in Czech, its
+- the teacher's controls: Ctrl+plus to 125 % and 150 % with a screenshot of each, and the
+  window under the system's display scaling at 125 % and 150 %, each compared with Linux's at
+  the same scale, word by word (compare_text.py); F1 in Czech, its
   English button, F1 in English; the law window run and its table saved through the system's
   save dialog into a folder with Czech letters, as the spreadsheet form.
 
@@ -97,9 +98,11 @@ class Program:
         shot = os.path.join(self.desktop.directory, "window.png")
         self.screenshot(window, shot)
         picture = compare_text.Picture(shot)
-        column = min(30, width - 1)
+        # A frame's edge runs across the whole window; a button's border not to its middle.
+        column, middle = min(30, width - 1), width // 2
         border = next(row for row in range(height - 1, 0, -1)
-                      if picture.darkness(column, row) > BORDER_DARKNESS)
+                      if picture.darkness(column, row) > BORDER_DARKNESS
+                      and picture.darkness(middle, row) <= BORDER_DARKNESS)
         return x + column, y + border - 8
 
     def click(self, x, y):
@@ -173,6 +176,26 @@ async def teacher(platform, program, work, out):
     return shots, [f"{platform.name} {program}: {failure}" for failure in failures]
 
 
+async def system_scaled(platform, program, factor, work, out):
+    """A screenshot of step 3 with the system's display scaling at `factor`, as a laptop set to
+    125 % or 150 % shows the window (QT_SCALE_FACTOR stands in for the system's setting)."""
+    with PrivateDesktop(os.path.join(work, f"{platform.name}-{program}-scaled-{factor}"),
+                        SCREEN) as desktop:
+        platform.prepare(desktop)
+        desktop.env["QT_SCALE_FACTOR"] = str(factor)
+        running = Program(desktop, program, platform.command(
+            program, ["--seed", str(LESSON), "--transcript", "--language", "cs"]))
+        await running.started()
+        for _ in range(3):
+            await step(running, "Enter")
+        window = wait_for(lambda: running.window("Algoritmus selekce"), "the window")
+        await asyncio.sleep(1.0)
+        shot = os.path.join(out, f"{platform.name}-{program}-system-{int(factor * 100)}.png")
+        running.screenshot(window, shot)
+        running.process.terminate()
+        return shot
+
+
 async def step(running, key):
     before = len(running.lines())
     await running.press(key)
@@ -221,12 +244,19 @@ async def law_table_saved(running, program, work):
     if not dialog:
         return ["the law window's Save table button opened no save dialog"]
     table = os.path.join(folder, "law.csv")
-    await asyncio.sleep(0.5)
-    running.desktop.run("xdotool", "type", "--delay", "20", windows_path(table)
+    await asyncio.sleep(1.0)
+    running.desktop.run("xdotool", "type", "--delay", "30", windows_path(table)
                         if "wine" in running.process.args[0] else table)
-    await running.press("Enter")
-    if not await until(lambda: os.path.exists(table), timeout=20):
-        return [f"no table was saved in {folder}"]
+    await asyncio.sleep(0.5)
+    # The first Enter may only take what a file name field's completion offers.
+    for _ in range(2):
+        await running.press("Enter")
+        if await until(lambda: os.path.exists(table), timeout=5):
+            break
+    else:
+        running.screenshot(dialog, os.path.join(running.desktop.directory, "save-dialog.png"))
+        return [f"no table was saved in {folder}; the dialog is in "
+                f"{running.desktop.directory}/save-dialog.png"]
     await running.press("Escape")
     return check_spreadsheet_table(table, told)
 
@@ -284,7 +314,12 @@ async def main(windows_build, linux_build, out):
             for zoom in ZOOMS:
                 failures += compare_text.differences(linux_shots[zoom], wine_shots[zoom], zoom,
                                                      f"{program} at {int(zoom * 100)} %")
-            print(f"{program}: zoom, help and the law's table under Wine", flush=True)
+                failures += compare_text.differences(
+                    await system_scaled(linux, program, zoom, work, out),
+                    await system_scaled(windows, program, zoom, work, out), zoom,
+                    f"{program} with the system's scaling at {int(zoom * 100)} %")
+            print(f"{program}: zoom, the system's scaling, help and the law's table under Wine",
+                  flush=True)
     if failures:
         print("\nFAILED:\n" + "\n\n".join(failures))
         return 1
