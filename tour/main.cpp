@@ -5,13 +5,12 @@
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/demo/ProgramVariant.h"
+#include "tests/support/OffscreenScreen.h"
 #include "tour/Tour.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryFile>
 #include <cstdio>
 
 namespace {
@@ -31,16 +30,13 @@ int main(int argc, char* argv[])
 {
     // The tour draws every window offscreen, with or without a display, on a full HD screen:
     // a window that fits itself to its screen is drawn as a laptop or a projector shows it.
-    QTemporaryFile screen;
-    if (!screen.open() ||
-        screen.write(R"({"screens": [{"name": "tour", "width": 1920, "height": 1080}]})") < 0 ||
-        !screen.flush()) {
-        std::fprintf(stderr, "Cannot write the screen's description\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(withoutSizeHintWarnings);
     QApplication application(argc, argv);
+    if (!setOffscreenScreenSize(QSize(1920, 1080))) {
+        std::fprintf(stderr, "Cannot give the offscreen screen its size\n");
+        return 1;
+    }
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("Where the pictures go."));
