@@ -245,18 +245,23 @@ async def law_table_saved(running, program, work):
         return ["the law window's Save table button opened no save dialog"]
     table = os.path.join(folder, "law.csv")
     await asyncio.sleep(1.0)
+    # The file name field holds the name suggested; the path typed takes its place. End and
+    # Shift+Home select it in Qt's field and in Windows' alike.
+    await running.press("End")
+    await running.press("shift+Home")
     running.desktop.run("xdotool", "type", "--delay", "30", windows_path(table)
                         if "wine" in running.process.args[0] else table)
-    await asyncio.sleep(0.5)
+    # A program under Wine takes its time over many typed letters.
+    await asyncio.sleep(2.0)
     # The first Enter may only take what a file name field's completion offers.
     for _ in range(2):
         await running.press("Enter")
         if await until(lambda: os.path.exists(table), timeout=5):
             break
     else:
-        running.screenshot(dialog, os.path.join(running.desktop.directory, "save-dialog.png"))
-        return [f"no table was saved in {folder}; the dialog is in "
-                f"{running.desktop.directory}/save-dialog.png"]
+        shot = os.path.join(running.desktop.directory, "save-dialog.png")
+        running.desktop.run("import", "-window", "root", shot)
+        return [f"no table was saved in {folder}; the screen is in {shot}"]
     await running.press("Escape")
     return check_spreadsheet_table(table, told)
 
