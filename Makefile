@@ -116,11 +116,13 @@ deb-fresh: deb
 # make windows           cross-build both programs for 64-bit Windows into
 #                        dist/brindel-VERSION-windows-x64.zip; the first run also builds a
 #                        static Qt (about 30 minutes), kept in ~/.cache/brindel
-# make windows-test      ... then run the tests, a tour and both programs under Wine
+# make windows-test      ... then run the tests, a tour and both programs under Wine, played
+#                        against the Linux programs of the plain build
 WINDOWS_DIR      ?= build-windows
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
                     qt6-tools-dev qt6-l10n-tools dpkg-dev zip
-WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
+WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool x11-utils \
+                    imagemagick openbox dbus-daemon locales python3 python3-websockets
 
 .PHONY: windows windows-test
 
@@ -128,9 +130,9 @@ windows:
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
 	@tools/windows/build.sh $(WINDOWS_DIR)
 
-windows-test: windows
+windows-test: windows build
 	@tools/install-deps.sh $(WINE_PACKAGES)
-	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR)
+	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR) $(BUILD_DIR)
 # make web               build both programs for the browser (WebAssembly) into the static page
 #                        folder dist/web; the first run also builds Qt for the browser (about
 #                        10 minutes on two cores), kept in ~/.cache/brindel

@@ -17,10 +17,9 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <cstdio>
-
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include <algorithm>
+#include <cstring>
 #endif
 #ifdef Q_OS_WASM
 #include "app/PageMirror.h"
@@ -31,22 +30,6 @@
 #endif
 
 namespace {
-// A Windows program with a window starts with no console: what it prints for the command line
-// (--help, a refused argument, --law) goes to the console of the command prompt that started
-// it, where there is one. Output that the starting program reads through a pipe or a file
-// stays there.
-void printToTheStartingConsole()
-{
-#ifdef Q_OS_WIN
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if ((output == nullptr || output == INVALID_HANDLE_VALUE) &&
-        AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
-#endif
-}
-
 // In the browser the page's address is the command line: ?seed=7&lang=en&scale=2 reads as
 // --seed 7 --language en --scale 2, and a bare ?transcript as --transcript. Elsewhere none.
 QStringList pageArguments()
@@ -63,6 +46,26 @@ QStringList pageArguments()
     }
 #endif
     return arguments;
+}
+
+// On Windows the system's own font engines set the carried faces badly at fractional scales
+// (125 %, 150 %): glyphs overlap or lose an edge. FreeType, built into the program, draws them
+// as a Debian desktop does at every scale. A platform the user names is left as it is.
+void drawTextWithFreeType(int argc, char* argv[])
+{
+#ifdef Q_OS_WIN
+    const bool platformNamed =
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        std::any_of(argv + 1, argv + argc, [](const char* argument) {
+            return std::strcmp(argument, "-platform") == 0 ||
+                   std::strcmp(argument, "--platform") == 0;
+        });
+    if (!platformNamed)
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+#endif
 }
 
 // Numbers follow the regional settings, as on the desktop; in the browser those are the
@@ -102,16 +105,17 @@ int runBrindel(int argc, char* argv[], const ProgramVariant& variant)
     int exitCode = 0;
     std::optional<StartOptions> options = StartOptions{};
     if (const QStringList page = pageArguments(); argc > 1 || !page.isEmpty()) {
-        printToTheStartingConsole();
         // The command line is read before the window system is reached, so that --help,
         // --version and a refused argument answer in a terminal with no display.
         QCoreApplication commandLine(argc, argv);
         options = readStartOptions(QCoreApplication::arguments() + page, variant, exitCode);
-        if (options && options->lawCycles)
-            return runLawCommand(variant, *options);
+        if (options)
+            if (const std::optional<int> written = runCommandWithoutWindow(variant, *options))
+                return *written;
     }
     if (!options)
         return exitCode;
+    drawTextWithFreeType(argc, argv);
     QApplication application(argc, argv);
     prepareApplication();
     ProgramWindow program(variant, *options);

@@ -36,6 +36,34 @@ QString keysText()
            row.arg(HelpBox::tr("F1"), HelpBox::tr("tato nápověda")) + QStringLiteral("</table>");
 }
 
+// Where the source of this build lies, as the build for this system ships it.
+QString sourcePlace()
+{
+    const QString archive = QStringLiteral("brindel-%1-source.tar.gz")
+                                .arg(QCoreApplication::applicationVersion());
+#if defined(Q_OS_WASM)
+    return HelpBox::tr("odkaz %1 na úvodní stránce").arg(archive);
+#elif defined(Q_OS_WIN)
+    return HelpBox::tr("soubor %1 ve složce programu").arg(archive);
+#else
+    return HelpBox::tr("soubor %1 u dokumentace programu, v balíčku pro Debian ve složce "
+                       "/usr/share/doc/brindel")
+        .arg(archive);
+#endif
+}
+
+// The project's addresses, where the build names any.
+QString contactText()
+{
+    QStringList addresses;
+    for (const char* address : {BRINDEL_CONTACT_EMAIL, BRINDEL_HOMEPAGE})
+        if (*address)
+            addresses << QString::fromUtf8(address).toHtmlEscaped();
+    return addresses.isEmpty()
+               ? QString()
+               : HelpBox::tr("<p>Autoři: %1</p>").arg(addresses.join(QStringLiteral(", ")));
+}
+
 QString aboutText(std::uint64_t lesson)
 {
 #ifdef Q_OS_WASM
@@ -51,9 +79,10 @@ QString aboutText(std::uint64_t lesson)
            HelpBox::tr("<p>%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU "
                        "General Public License verze 3 nebo (podle vaší volby) kterékoli "
                        "pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen "
-                       "k programu (brindel-%2-source.tar.gz v zipu pro Windows) a dostanete ho "
-                       "také od autorů: developers@brindel.cz.</p>")
-               .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+                       "ke každému sestavení programu: %3.</p>")
+               .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                    sourcePlace()) +
+           contactText();
 }
 
 } // namespace

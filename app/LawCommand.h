@@ -3,10 +3,15 @@
 
 #pragma once
 
+#include <optional>
+
 struct ProgramVariant;
 struct StartOptions;
 
-// `--law N --csv FILE`: counts N cycles of the program's tournaments against the exact law with
-// no window, writes the table to FILE and says in one line what it found. Gives the program's
-// exit status: 0, or 1 when the file cannot be written.
-int runLawCommand(const ProgramVariant& variant, const StartOptions& options);
+// What the command line asks to be written without a window, written: `--law N --csv FILE`
+// counts N cycles of the program's tournaments (or of those --tournament-size and --pool name)
+// against the exact law; `--pressure --csv FILE` writes the exact selection pressure of every
+// tournament size. Each says in one line what it wrote. Gives the program's exit status (0, or
+// 1 when the file cannot be written), or nothing where the command line asks for neither.
+std::optional<int> runCommandWithoutWindow(const ProgramVariant& variant,
+                                           const StartOptions& options);

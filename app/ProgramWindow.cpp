@@ -36,6 +36,8 @@ ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& 
                         Zoom::Smallest, Zoom::Largest);
     if (options.scale)
         settings.setValue(zoomKey, factor);
+    else // A zoom remembered from a larger screen, a projector's, is held to this one.
+        factor = std::min(factor, largestFittingZoom());
     const QString language =
         options.language.value_or(settings.value(languageKey, Translations::Czech).toString());
     if (options.language)
@@ -78,10 +80,11 @@ void ProgramWindow::zoomBy(int direction)
 {
     if (fullScreen)
         return;
-    const double scale = direction > 0   ? Zoom::larger(factor)
+    const double scale = direction > 0   ? std::min(Zoom::larger(factor), largestFittingZoom())
                          : direction < 0 ? Zoom::smaller(factor)
                                          : 1.0;
-    if (scale == factor)
+    // A window already larger than its screen (--scale asked for it) grows no further.
+    if (scale == factor || (direction > 0 && scale < factor))
         return;
     factor = scale;
     QSettings().setValue(zoomKey, factor);
@@ -123,6 +126,21 @@ double ProgramWindow::fullScreenScale() const
     const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
     return std::min(double(pixels.width()) / windowDesign.width(),
                     double(pixels.height()) / windowDesign.height());
+}
+
+// The largest zoom step at which the window, with its frame, fits the free area of the screen
+// it is on (before it is made, the screen it opens on).
+double ProgramWindow::largestFittingZoom() const
+{
+    const QWidget* window = frmTable.get();
+    const QScreen* screen =
+        window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const double deviceRatio = screen->devicePixelRatio();
+    const QSizeF frame = window && window->isVisible() && !window->isFullScreen()
+                             ? QSizeF(window->frameGeometry().size() - window->size()) * deviceRatio
+                             : QSizeF();
+    return Zoom::largestThatFits(QSizeF(windowDesign) * (deviceRatio / Zoom::applied()), frame,
+                                 QSizeF(screen->availableGeometry().size()) * deviceRatio);
 }
 
 void ProgramWindow::remake(double scale)

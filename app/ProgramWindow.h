@@ -39,6 +39,7 @@ private:
     void make();
     void takeKeys();
     double fullScreenScale() const;
+    double largestFittingZoom() const;
 
     const ProgramVariant& variant;
     const std::uint64_t lesson;

@@ -3,23 +3,16 @@
 
 #include "app/StartOptions.h"
 
+#include "app/ConsoleOutput.h"
 #include "app/Zoom.h"
 #include "app/demo/ProgramVariant.h"
+#include "app/demo/SelectionPressure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
-// QCommandLineParser's own --help and --version print and end the process; here they print and
-// hand the ending back to the program, which then ends as any program does.
-void print(FILE* stream, const QString& text)
-{
-    std::fputs(qPrintable(text), stream);
-    std::fflush(stream);
-}
-
 // The command line is read before the application takes Qt's own options from it (-platform,
 // -style, …), so they are known here too, and passed over.
 void acceptQtOptions(QCommandLineParser& parser)
@@ -76,34 +69,59 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
             .arg(fewestLawCycles)
             .arg(mostLawCycles),
         QStringLiteral("N"));
+    const QCommandLineOption tournamentSize(
+        QStringLiteral("tournament-size"),
+        QStringLiteral("With --law: tournaments of K contestants (%1 to %2; 4 without it).")
+            .arg(smallestTournament)
+            .arg(largestTournament),
+        QStringLiteral("K"));
+    const QCommandLineOption pool(
+        QStringLiteral("pool"),
+        QStringLiteral("With --law or --pressure: M tournaments a cycle, the mating pool's size "
+                       "(%1 to %2; 4 without it).")
+            .arg(smallestPool)
+            .arg(largestPool),
+        QStringLiteral("M"));
+    const QCommandLineOption pressure(
+        QStringLiteral("pressure"),
+        QStringLiteral("Writes the exact selection pressure of tournaments of 1 to 8 "
+                       "contestants, with and without replacement, to the file that --csv "
+                       "names, with no window."));
     const QCommandLineOption csv(
         QStringLiteral("csv"),
-        QStringLiteral("The file --law writes: a header, then per individual its rank, fitness, "
-                       "observed and expected count and both as shares, comma-separated."),
+        QStringLiteral("The file --law or --pressure writes, comma-separated with \".\" as the "
+                       "decimal point. --law: a header, then per individual its rank, fitness, "
+                       "observed and expected count and both as shares. --pressure: a header, "
+                       "then per rule and tournament size the best's copies, the chance it is "
+                       "never chosen, the different individuals and mean fitness of the pool, "
+                       "the selection intensity and the loss of diversity."),
         QStringLiteral("FILE"));
     const QCommandLineOption transcript(
         QStringLiteral("transcript"),
         QStringLiteral("Writes the text of every box, and what the window shows after each key, "
                        "as lines on the standard output."));
-    parser.addOptions({help, version, seed, scale, language, law, csv, transcript});
+    parser.addOptions(
+        {help, version, seed, scale, language, law, tournamentSize, pool, pressure, csv, transcript});
     // Qt's options take one dash ("-platform offscreen"); ours read the same with one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     acceptQtOptions(parser);
 
     exitCode = 0;
     const auto refuse = [&exitCode](const QString& why) {
-        print(stderr, why + QStringLiteral("\n"));
+        printForTheUser(stderr, why + QStringLiteral("\n"));
         exitCode = 2;
         return std::optional<StartOptions>();
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
+    // QCommandLineParser's own --help and --version print and end the process; here they print
+    // and hand the ending back to the program, which then ends as any program does.
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+        printForTheUser(stdout, parser.helpText());
         return std::nullopt;
     }
     if (parser.isSet(version)) {
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+        printForTheUser(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                           QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return std::nullopt;
     }
@@ -138,21 +156,56 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
         options.language = chosen;
     }
     options.transcript = parser.isSet(transcript);
-    if (parser.isSet(law) != parser.isSet(csv))
-        return refuse(QStringLiteral("--law N and --csv FILE go together (the law window opens "
-                                     "with the L key)."));
-    if (parser.isSet(law)) {
+    if (parser.isSet(law) && parser.isSet(pressure))
+        return refuse(QStringLiteral("--law and --pressure each write a file of their own: give "
+                                     "one of them."));
+    if ((parser.isSet(law) || parser.isSet(pressure)) != parser.isSet(csv))
+        return refuse(QStringLiteral("--law N or --pressure, and --csv FILE, go together (the "
+                                     "law window opens with the L key)."));
+    if (parser.isSet(tournamentSize) && !parser.isSet(law))
+        return refuse(QStringLiteral("--tournament-size goes with --law (--pressure writes every "
+                                     "size)."));
+    if (parser.isSet(pool) && !parser.isSet(law) && !parser.isSet(pressure))
+        return refuse(QStringLiteral("--pool goes with --law or --pressure."));
+    const auto wholeNumber = [&](const QCommandLineOption& option, long long least,
+                                 long long most) -> std::optional<long long> {
         bool ok = false;
-        const long long cycles = parser.value(law).toLongLong(&ok);
-        if (!ok || cycles < fewestLawCycles || cycles > mostLawCycles)
-            return refuse(QStringLiteral("--law takes a whole number from %1 to %2, not \"%3\".")
-                              .arg(fewestLawCycles)
-                              .arg(mostLawCycles)
-                              .arg(parser.value(law)));
+        const long long value = parser.value(option).toLongLong(&ok);
+        if (ok && value >= least && value <= most)
+            return value;
+        return std::nullopt;
+    };
+    const auto refuseNumber = [&](const QCommandLineOption& option, long long least,
+                                  long long most) {
+        return refuse(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                          .arg(option.names().constFirst())
+                          .arg(least)
+                          .arg(most)
+                          .arg(parser.value(option)));
+    };
+    if (parser.isSet(law)) {
+        const auto cycles = wholeNumber(law, fewestLawCycles, mostLawCycles);
+        if (!cycles)
+            return refuseNumber(law, fewestLawCycles, mostLawCycles);
+        options.lawCycles = *cycles;
+    }
+    if (parser.isSet(tournamentSize)) {
+        const auto size = wholeNumber(tournamentSize, smallestTournament, largestTournament);
+        if (!size)
+            return refuseNumber(tournamentSize, smallestTournament, largestTournament);
+        options.tournamentSize = int(*size);
+    }
+    if (parser.isSet(pool)) {
+        const auto size = wholeNumber(pool, smallestPool, largestPool);
+        if (!size)
+            return refuseNumber(pool, smallestPool, largestPool);
+        options.poolSize = int(*size);
+    }
+    options.pressure = parser.isSet(pressure);
+    if (parser.isSet(csv)) {
         if (parser.value(csv).isEmpty())
             return refuse(QStringLiteral("--csv takes the name of the file to write."));
-        options.lawCycles = cycles;
-        options.lawCsvFile = parser.value(csv);
+        options.csvFile = parser.value(csv);
     }
     return options;
 }

@@ -19,9 +19,14 @@ struct StartOptions
     std::optional<double> scale{};         // --scale
     std::optional<QString> language{};     // --language: "cs" or "en"
     bool transcript = false;               // --transcript
-    // --law N --csv FILE: N cycles counted against the exact law into FILE, with no window.
+    // --law N --csv FILE: N cycles counted against the exact law into FILE, with no window,
+    // of tournaments of --tournament-size K for a pool of --pool M where given.
     std::optional<long long> lawCycles{};
-    std::optional<QString> lawCsvFile{};
+    std::optional<int> tournamentSize{};
+    std::optional<int> poolSize{};
+    // --pressure --csv FILE: the selection pressure of every tournament size into FILE.
+    bool pressure = false;
+    std::optional<QString> csvFile{};
 };
 
 // The cycles the law is counted over, in the window and on the command line.

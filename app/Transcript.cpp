@@ -3,6 +3,7 @@
 
 #include "app/Transcript.h"
 
+#include "app/ConsoleOutput.h"
 #include "app/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "chart/TfrmRChart.h"
@@ -74,8 +75,7 @@ Transcript::~Transcript() = default;
 void Transcript::write(const QString& line)
 {
     // Each line whole and at once, also when the output is a pipe read while the program runs.
-    std::fputs(line.toUtf8().append('\n').constData(), output);
-    std::fflush(output);
+    printForTheUser(output, line + QLatin1Char('\n'));
 }
 
 QStringList Transcript::linesOf(const TfrmTable& window)

@@ -225,11 +225,19 @@ int main(int argc, char* argv[])
 
     for (const auto& [program, index] :
          {std::pair{QStringLiteral("Brindel_w"), 0}, std::pair{QStringLiteral("Brindel_r"), 1}}) {
-        rows.append(ratioRow(program + QStringLiteral(" law, 10^6 cycles counted"),
-                             law.value(QStringLiteral("BM_LawCount/program:%1").arg(index)),
-                             QStringLiteral("the same draws, plain loop on std::vector"),
-                             law.value(QStringLiteral("BM_LawReference/program:%1").arg(index)),
-                             3));
+        for (const auto& [size, pool] : {std::pair{4, 4}, {1, 8}, {8, 8}, {2, 3}}) {
+            const QString sizes = QStringLiteral("/program:%1/k:%2/pool:%3")
+                                      .arg(index)
+                                      .arg(size)
+                                      .arg(pool);
+            rows.append(ratioRow(program + QStringLiteral(" law, 10^6 cycles of %1 tournaments "
+                                                          "of %2 counted")
+                                               .arg(pool)
+                                               .arg(size),
+                                 law.value(QStringLiteral("BM_LawCount") + sizes),
+                                 QStringLiteral("the same draws, plain loop on std::vector"),
+                                 law.value(QStringLiteral("BM_LawReference") + sizes), 3));
+        }
         rows.append(limitRow(
             program + QStringLiteral(" law window, longest wait for progress"),
             law.value(QStringLiteral("BM_LawWindow/program:%1/cancel:0").arg(index)), 100));
@@ -237,6 +245,10 @@ int main(int argc, char* argv[])
             program + QStringLiteral(" law window, Cancel until stopped"),
             law.value(QStringLiteral("BM_LawWindow/program:%1/cancel:1").arg(index)), 100));
     }
+
+    rows.append(limitRow(QStringLiteral("exact selection pressure, both rules, k = 1 to 8, "
+                                        "pool of 8"),
+                         law.value(QStringLiteral("BM_PressureOfEverySize")), 50));
 
     QTextStream(stdout)
         << "Containers: CPU time, median of 9 repetitions, in memory the process has already "

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The law of tournament selection counted over 10^6 cycles: the programs' own count against a
-// plain loop of the same draws and winner rule on std::vector, and how the law window answers
-// while it counts.
+// plain loop of the same draws and winner rule on std::vector, for several tournament and pool
+// sizes; the exact pressure of every size; and how the law window answers while it counts.
 #include "app/LawWindow.h"
 #include "app/demo/DemoSteps.h"
 #include "app/demo/LawExperiment.h"
+#include "app/demo/SelectionPressure.h"
 #include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>
@@ -29,9 +30,25 @@ namespace {
 constexpr long long cycles = 1000000;
 constexpr std::uint64_t lesson = 1;
 
+// The program's rule (0: Brindel_w, without replacement; 1: Brindel_r), the tournament size and
+// the pool's size.
 TournamentRules rulesOf(const benchmark::State& state)
 {
-    return demoTournamentRules(state.range(0) == 0 ? TournamentSelect_w() : TournamentSelect_r());
+    TournamentRules rules =
+        demoTournamentRules(state.range(0) == 0 ? TournamentSelect_w() : TournamentSelect_r());
+    rules.contestants = int(state.range(1));
+    rules.tournaments = int(state.range(2));
+    return rules;
+}
+
+// The classroom's four tournaments of four, and other sizes the law window offers: tournaments
+// of one, tournaments larger than the rows left, the largest pool.
+void lawSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"program", "k", "pool"});
+    for (const int program : {0, 1})
+        for (const auto& [size, pool] : {std::pair{4, 4}, {1, 8}, {8, 8}, {2, 3}})
+            benchmark->Args({program, size, pool});
 }
 
 // The same draws as the count, from the same lesson, and the same winner rule: the smallest row
@@ -138,20 +155,29 @@ void BM_LawWindow(benchmark::State& state)
 }
 } // namespace
 
+// The exact selection pressure of both rules for every tournament size, as the law window
+// shows it when a size changes, for the largest pool.
+void BM_PressureOfEverySize(benchmark::State& state)
+{
+    const std::vector<double> fitness = demoSortedFitness();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(selectionPressures(largestPool, fitness).data());
+}
+
 BENCHMARK(BM_LawCount)
-    ->DenseRange(0, 1)
-    ->ArgName("program")
+    ->Apply(lawSizes)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LawReference)
-    ->DenseRange(0, 1)
-    ->ArgName("program")
+    ->Apply(lawSizes)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressureOfEverySize)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_LawWindow)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"program", "cancel"})

@@ -4,7 +4,7 @@
 # Installs the build in BUILD_DIR into the scratch prefix PREFIX and checks what landed there:
 # exactly the expected files, a 48 × 48 PNG icon, and desktop entries and AppStream launchables
 # that point at files that were installed.
-foreach(variable BUILD_DIR PREFIX)
+foreach(variable BUILD_DIR PREFIX VERSION)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "CheckInstall.cmake needs -D ${variable}=...")
     endif()
@@ -28,6 +28,7 @@ set(expected
 # A tree that makes the Debian package installs its manual pages and documents too.
 if(PACKAGE_DOCS)
     list(APPEND expected
+         share/doc/brindel/brindel-${VERSION}-source.tar.gz
          share/doc/brindel/changelog.Debian.gz
          share/doc/brindel/copyright
          share/lintian/overrides/brindel
@@ -40,6 +41,16 @@ list(SORT installed)
 if(NOT installed STREQUAL expected)
     string(REPLACE ";" "\n  " installedLines "${installed}")
     message(FATAL_ERROR "Installed files differ from the expected ones:\n  ${installedLines}")
+endif()
+
+# The source packed is the whole tree of this version.
+if(PACKAGE_DOCS)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tzf
+                            "${PREFIX}/share/doc/brindel/brindel-${VERSION}-source.tar.gz"
+                    OUTPUT_VARIABLE sourceFiles RESULT_VARIABLE listed)
+    if(NOT listed EQUAL 0 OR NOT sourceFiles MATCHES "(^|\n)brindel-${VERSION}/CMakeLists.txt\n")
+        message(FATAL_ERROR "The installed source archive does not hold the project's source")
+    endif()
 endif()
 
 # A PNG keeps its width and height as two 32-bit numbers from byte 16 on.

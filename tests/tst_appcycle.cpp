@@ -142,8 +142,9 @@ public:
     std::FILE* stream() const { return output; }
     QStringList lines() const
     {
+        // The transcript is a text file: written with CRLF line ends on Windows.
         QFile file(path());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }

@@ -143,7 +143,7 @@ void TestChartWindow::controlsAtDesignSize()
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Graf"));
     QCOMPARE(window.size(), QSize(1008, 433));
-    QCOMPARE(window.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window.font().family(), drawnFamily(QStringLiteral("Arial")));
     QCOMPARE(window.font().pixelSize(), 13);
 
     auto* pnlLabel = control<TPanel>(window, "pnlLabel");
@@ -161,7 +161,7 @@ void TestChartWindow::controlsAtDesignSize()
     QCOMPARE(Label1->text(), QStringLiteral("Graf"));
     QCOMPARE(Label1->alignment(), Qt::AlignCenter);
     QVERIFY(Label1->wordWrap());
-    QCOMPARE(Label1->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(Label1->font().family(), drawnFamily(QStringLiteral("Arial")));
     QCOMPARE(Label1->font().pixelSize(), 15);
     QVERIFY(Label1->font().bold());
     QCOMPARE(Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -403,7 +403,7 @@ void TestChartWindow::dockInto()
     displayStepTwo(window);
     // However late they are made, the controls take the chart window's fonts.
     const QFont tableFont = control<TNTabEd>(window, "NTabEd1")->font();
-    QCOMPARE(tableFont.family(), QStringLiteral("Arial"));
+    QCOMPARE(tableFont.family(), drawnFamily(QStringLiteral("Arial")));
     QCOMPARE(tableFont.pixelSize(), 13);
     QCOMPARE(control<QLabel>(window, "Label1")->font().pixelSize(), 15);
     QCOMPARE(window.parentWidget(), &host);

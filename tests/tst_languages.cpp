@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -40,10 +40,11 @@ void add(Texts& texts, const QString& place, const ChartView& chart)
     add(texts, place + " table", chart.table);
 }
 
-void add(Texts& texts, const QString& place, const QTableWidget& table)
+void add(Texts& texts, const QString& place, const QTableView& table)
 {
     const auto titles = [&table](Qt::Orientation orientation) {
-        const int count = orientation == Qt::Horizontal ? table.columnCount() : table.rowCount();
+        const int count = orientation == Qt::Horizontal ? table.model()->columnCount()
+                                                        : table.model()->rowCount();
         QStringList names;
         for (int section = 0; section < count; ++section)
             names << table.model()->headerData(section, orientation).toString();
@@ -64,8 +65,8 @@ void addLawWindow(Texts& texts, const LawWindow& law)
     const QList<QPushButton*> buttons = law.findChildren<QPushButton*>();
     for (qsizetype button = 0; button < buttons.size(); ++button)
         texts[QStringLiteral("law button %1").arg(button)] = buttons[button]->text();
-    add(texts, "law counts", *law.findChild<QTableWidget*>(QStringLiteral("counts")));
-    add(texts, "law figures", *law.findChild<QTableWidget*>(QStringLiteral("figures")));
+    add(texts, "law counts", *law.findChild<QTableView*>(QStringLiteral("counts")));
+    add(texts, "law figures", *law.findChild<QTableView*>(QStringLiteral("figures")));
     const auto* chart = law.findChild<TRChart*>();
     texts["law chart"] = chart->accessibleName();
     texts["law chart axes"] = chart->xTitle() + QLatin1Char('|') + chart->yTitle();

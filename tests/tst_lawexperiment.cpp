@@ -48,6 +48,35 @@ void addBothRules()
     QTest::newRow("without replacement") << TournamentRules{4, 4, true};
     QTest::newRow("with replacement") << TournamentRules{4, 4, false};
 }
+
+// What is wrong with a count, if anything: it must fill every place of the pools it counted, and
+// its counts fit the law of its rules.
+QString poolsFilledAndFitting(const LawExperiment& experiment)
+{
+    const long long places = std::accumulate(experiment.observedCopies().begin(),
+                                             experiment.observedCopies().end(), 0LL);
+    if (places != experiment.cycles() * experiment.poolSize())
+        return QStringLiteral("%1 places filled in %2 cycles").arg(places).arg(experiment.cycles());
+    const ChiSquaredFit fit = experiment.fit();
+    if (fit.degreesOfFreedom != 7 || fit.pValue <= 0.001)
+        return QStringLiteral("chi-squared %1 with %2 degrees of freedom")
+            .arg(fit.statistic)
+            .arg(fit.degreesOfFreedom);
+    return {};
+}
+
+// Other tournament sizes and pools, as the law window offers them: tournaments of one, and
+// without replacement tournaments larger than the rows left.
+void addOtherSizes()
+{
+    QTest::addColumn<TournamentRules>("rules");
+    QTest::newRow("without, k=1, pool 4") << TournamentRules{4, 1, true};
+    QTest::newRow("with, k=1, pool 4") << TournamentRules{4, 1, false};
+    QTest::newRow("without, k=2, pool 8") << TournamentRules{8, 2, true};
+    QTest::newRow("without, k=8, pool 8") << TournamentRules{8, 8, true};
+    QTest::newRow("with, k=8, pool 3") << TournamentRules{3, 8, false};
+    QTest::newRow("with, k=6, pool 1") << TournamentRules{1, 6, false};
+}
 } // namespace
 
 class TestLawExperiment : public QObject
@@ -56,13 +85,21 @@ class TestLawExperiment : public QObject
 
 private slots:
     void demonstrationInputs();
-    void countsAsTheStepsSelect_data() { addBothRules(); }
+    void countsAsTheStepsSelect_data()
+    {
+        addBothRules();
+        addOtherSizes();
+    }
     void countsAsTheStepsSelect();
     void cyclesSplitIntoRunsCountAsOne_data() { addBothRules(); }
     void cyclesSplitIntoRunsCountAsOne();
     void countsAgreeWithTheirOwnLawOnly_data() { addBothRules(); }
     void countsAgreeWithTheirOwnLawOnly();
+    void countsFitTheirLawForOtherSizes_data() { addOtherSizes(); }
+    void countsFitTheirLawForOtherSizes();
     void csvHoldsOneRowPerRank();
+    void csvForASpreadsheet_data();
+    void csvForASpreadsheet();
 };
 
 void TestLawExperiment::demonstrationInputs()
@@ -112,13 +149,8 @@ void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
 
     LawExperiment experiment(rules, classroomFitness, lesson);
     experiment.run(cycles);
-    const long long places = std::accumulate(experiment.observedCopies().begin(),
-                                             experiment.observedCopies().end(), 0LL);
-    QCOMPARE(places, cycles * 4);
-
-    const ChiSquaredFit own = experiment.fit();
-    QCOMPARE(own.degreesOfFreedom, 7);
-    QVERIFY2(own.pValue > 0.001, qPrintable(QString::number(own.statistic)));
+    const QString filled = poolsFilledAndFitting(experiment);
+    QVERIFY2(filled.isEmpty(), qPrintable(filled));
 
     TournamentRules otherRule = rules;
     otherRule.winnersLeavePopulation = !rules.winnersLeavePopulation;
@@ -136,6 +168,18 @@ void TestLawExperiment::countsAgreeWithTheirOwnLawOnly()
     QVERIFY(std::abs(seen.expectedDistinct - exact.expectedDistinct) < 0.01);
     QVERIFY(std::abs(seen.expectedPoolMeanFitness - exact.expectedPoolMeanFitness) < 0.02);
     QCOMPARE(seen.populationMeanFitness, 8.75);
+}
+
+// Whatever the tournament size and pool, a fixed lesson's counts fit the law of their rules.
+void TestLawExperiment::countsFitTheirLawForOtherSizes()
+{
+    QFETCH(TournamentRules, rules);
+
+    LawExperiment experiment(rules, classroomFitness, lesson);
+    experiment.run(20000);
+    QCOMPARE(experiment.poolSize(), rules.tournaments);
+    const QString filled = poolsFilledAndFitting(experiment);
+    QVERIFY2(filled.isEmpty(), qPrintable(filled));
 }
 
 // The file is the same in every locale: a header, then rank, fitness, the count, its exact
@@ -172,6 +216,51 @@ void TestLawExperiment::csvHoldsOneRowPerRank()
     QVERIFY(std::abs(expectedShares - 1) < 1e-7);
     // The best individual's row, as the law gives it: 1000 × 0.9375.
     QCOMPARE(lines[1].split(',')[3], QByteArray("937.500000"));
+}
+
+void TestLawExperiment::csvForASpreadsheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+
+    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << ";" << ",";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ";" << ",";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "," << ".";
+    QTest::newRow("Arabic, whose decimal point is its own")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << "," << ".";
+}
+
+// For a spreadsheet the same table is written in the user's regional form, its letters marked
+// as UTF-8; a title that holds the separator is quoted.
+void TestLawExperiment::csvForASpreadsheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+
+    LawExperiment experiment({4, 4, false}, classroomFitness, lesson);
+    experiment.run(1000);
+    const CsvFormat format = CsvFormat::forSpreadsheet(locale);
+    const QStringList header{"Pořadí", "Fitness", "Pozorováno", "Podle zákona", "Podíl; zde",
+                             "Podíl \"podle zákona\""};
+    const QByteArray csv = lawCsv(experiment, format, header);
+
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(u'\n');
+    const QString quotedSemicolon = separator == ";" ? "\"Podíl; zde\"" : "Podíl; zde";
+    QCOMPARE(lines.front(), QStringList({"Pořadí", "Fitness", "Pozorováno", "Podle zákona",
+                                         quotedSemicolon, "\"Podíl \"\"podle zákona\"\"\""})
+                                .join(separator));
+    const QStringList scriptLines = QString::fromUtf8(lawCsv(experiment)).split(u'\n');
+    QCOMPARE(lines.size(), scriptLines.size());
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        QString fields = lines[line];
+        QCOMPARE(fields.count(separator), line + 1 < lines.size() ? 5 : 0);
+        if (separator != ",")
+            QVERIFY(!fields.contains(u'.'));
+        QCOMPARE(fields.replace(decimalPoint, ".").replace(separator, ","), scriptLines[line]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLawExperiment)

@@ -3,17 +3,19 @@
 
 // The law window of both programs, opened and driven as a user does: the key L, the number of
 // cycles, Run, Cancel, Escape, and saving the table and the picture.
-#include "app/LawPacing.h"
 #include "app/LawWindow.h"
 #include "app/TfrmTable.h"
+#include "app/Zoom.h"
 #include "app/demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 #include "tests/support/Controls.h"
+#include "tests/support/OffscreenScreen.h"
 
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -21,7 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,8 +32,8 @@ constexpr std::uint64_t lesson = 31;
 
 QString cell(const LawWindow& law, const char* table, int row, int column)
 {
-    const QTableWidgetItem* item = control<QTableWidget>(law, table)->item(row, column);
-    return item ? item->text() : QString();
+    const QAbstractItemModel* model = control<QTableView>(law, table)->model();
+    return model->index(row, column).data().toString();
 }
 
 // The law window of a main window, opened with its key.
@@ -58,18 +60,18 @@ class TestLawWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void showsTheLawBeforeARun();
     void runShowsTheCountsBesideTheLaw();
     void cancelStopsTheCount();
     void escapeCancelsThenCloses();
     void savesTheTableAndThePicture();
     void saysWhenAFileCannotBeSaved();
-    void slicesLeaveProgressTenTimesASecond_data();
-    void slicesLeaveProgressTenTimesASecond();
-    void oneSlowFrameDoesNotShortenEverySlice_data();
-    void oneSlowFrameDoesNotShortenEverySlice();
-    void resultsShowMoreSeldomWhereShowingIsSlow_data();
-    void resultsShowMoreSeldomWhereShowingIsSlow();
+    void countsTheTournamentsChosen_data();
+    void countsTheTournamentsChosen();
+    void pressureOfEverySizeMarksTheOneChosen();
+    void fitsTheScreenWithEveryRankInSight_data();
+    void fitsTheScreenWithEveryRankInSight();
 };
 
 void TestLawWindow::initTestCase()
@@ -96,7 +98,7 @@ void TestLawWindow::showsTheLawBeforeARun()
     QCOMPARE(cell(law, "figures", 0, 0), QString());
     QVERIFY(!control<QPushButton>(law, "saveTable")->isEnabled());
     // The chart shows the law's bar beside an empty observed one for every rank.
-    QCOMPARE(law.findChild<TRChart*>()->items().size(), 16);
+    QCOMPARE(control<TRChart>(law, "lawChart")->items().size(), 16);
 }
 
 // A run counts the lesson's cycles as the experiment does, and shows them with the law.
@@ -124,13 +126,14 @@ void TestLawWindow::runShowsTheCountsBesideTheLaw()
              decimalText(expected.observedFigures().bestExpectedCopies, 6));
     // The columns, some empty before the run, have grown to hold what they now show.
     for (const char* name : {"counts", "figures"}) {
-        const auto* table = control<QTableWidget>(law, name);
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (const QTableWidgetItem* item = table->item(row, column))
-                    QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
-                                     table->fontMetrics().horizontalAdvance(item->text()),
-                                 qPrintable(item->text()));
+        const auto* table = control<QTableView>(law, name);
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                const QString text = cell(law, name, row, column);
+                QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
+                                 table->fontMetrics().horizontalAdvance(text),
+                             qPrintable(text));
+            }
     }
     QVERIFY(control<QPushButton>(law, "saveTable")->isEnabled());
     QVERIFY(control<QPushButton>(law, "start")->isEnabled());
@@ -185,7 +188,16 @@ void TestLawWindow::savesTheTableAndThePicture()
     QVERIFY(law.saveTable(table));
     QFile written(table);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), lawCsv(law.experiment()));
+    // Under Czech settings, as a Czech spreadsheet reads it: the letters marked as UTF-8, ";"
+    // between the fields, decimal commas; the numbers those of the scripts' table.
+    QByteArray spreadsheet = written.readAll();
+    QVERIFY(spreadsheet.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(spreadsheet.contains(QStringLiteral("Pořadí;Fitness;Pozorováno").toUtf8()));
+    QList<QByteArray> lines = spreadsheet.split('\n');
+    QList<QByteArray> scriptLines = lawCsv(law.experiment()).split('\n');
+    QCOMPARE(lines.size(), scriptLines.size());
+    for (qsizetype line = 1; line < lines.size(); ++line)
+        QCOMPARE(lines[line].replace(',', '.').replace(';', ','), scriptLines[line]);
 
     const QString picture = folder.filePath(QStringLiteral("law.png"));
     QVERIFY(law.savePicture(picture));
@@ -209,70 +221,120 @@ void TestLawWindow::saysWhenAFileCannotBeSaved()
     QVERIFY(!QFile::exists(nowhere));
 }
 
-void TestLawWindow::slicesLeaveProgressTenTimesASecond_data()
+void TestLawWindow::countsTheTournamentsChosen_data()
 {
-    QTest::addColumn<long long>("showing");
-    QTest::addColumn<long long>("slice");
-    QTest::newRow("nothing shown yet") << 0LL << 30LL;
-    QTest::newRow("a desktop") << 2LL << 30LL;
-    QTest::newRow("a page, 5 ms frames") << 5LL << 45LL;
-    QTest::newRow("a page, 15 ms frames") << 15LL << 85LL;
-    QTest::newRow("a page, 20 ms frames") << 20LL << 80LL;
-    QTest::newRow("a page, 45 ms frames") << 45LL << 55LL;
-    QTest::newRow("frames too slow for ten a second") << 90LL << 30LL;
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pool");
+    QTest::newRow("tournaments of one: no pressure") << 1 << 4;
+    QTest::newRow("two tournaments of eight") << 8 << 2;
+    QTest::newRow("eight tournaments of two") << 2 << 8;
 }
 
-void TestLawWindow::slicesLeaveProgressTenTimesASecond()
+// The tournament size and the pool's size chosen in the window are what it counts, what its
+// law and its exact figures are of, and what a saved table holds.
+void TestLawWindow::countsTheTournamentsChosen()
 {
-    QFETCH(long long, showing);
-    QFETCH(long long, slice);
-    QCOMPARE(LawPacing::sliceLength(showing), slice);
-    if (showing <= LawPacing::periodMilliseconds - LawPacing::sliceMilliseconds)
-        QVERIFY(slice + showing <= LawPacing::periodMilliseconds);
+    QFETCH(int, size);
+    QFETCH(int, pool);
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    control<QSpinBox>(law, "tournamentSize")->setValue(size);
+    control<QSpinBox>(law, "pool")->setValue(pool);
+    runCycles(law, 2000);
+    QTRY_VERIFY(!law.running());
+
+    TournamentRules rules = demoTournamentRules(testedProgram());
+    rules.contestants = size;
+    rules.tournaments = pool;
+    LawExperiment expected(rules, demoSortedFitness(), lesson);
+    expected.run(2000);
+    QCOMPARE(law.experiment().observedCopies(), expected.observedCopies());
+    QCOMPARE(law.experiment().poolSize(), testedWithoutReplacement() ? std::min(pool, 8) : pool);
+    const double bestShare = expected.law().expectedCopies.front() / expected.poolSize();
+    QCOMPARE(cell(law, "counts", 0, 4), fixedDecimalText(bestShare * 100, 2) + " %");
+    for (const bool winnersLeave : {true, false}) {
+        rules.winnersLeavePopulation = winnersLeave;
+        const PoolFigures exact = poolFigures(exactPoolLaw(8, rules), demoSortedFitness());
+        QCOMPARE(cell(law, "figures", 0, winnersLeave ? 1 : 2),
+                 decimalText(exact.bestExpectedCopies, 6));
+    }
+    // A tournament of one wins every rank the same share.
+    if (size == 1)
+        QCOMPARE(cell(law, "counts", 7, 4), cell(law, "counts", 0, 4));
 }
 
-void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice_data()
+// The pressure table holds every tournament size's exact figures for both rules, and the size
+// chosen stands out in it and is marked on its chart.
+void TestLawWindow::pressureOfEverySizeMarksTheOneChosen()
 {
-    QTest::addColumn<QList<long long>>("frames");
-    QTest::addColumn<long long>("slice");
-    QTest::newRow("no frame yet") << QList<long long>{} << 30LL;
-    QTest::newRow("a page, steady 30 ms frames") << QList<long long>{30, 30, 30} << 70LL;
-    QTest::newRow("one 60 ms frame among them") << QList<long long>{30, 60, 30, 30} << 63LL;
+    TfrmTable form{testedProgram(), {}, nullptr, lesson};
+    LawWindow& law = openedWithItsKey(form);
+    control<QSpinBox>(law, "pool")->setValue(3);
+    control<QSpinBox>(law, "tournamentSize")->setValue(6);
+
+    const std::vector<SelectionPressure> pressures = selectionPressures(3, demoSortedFitness());
+    const QAbstractItemModel* table = control<QTableView>(law, "pressure")->model();
+    QCOMPARE(table->rowCount(), 12);
+    QCOMPARE(table->columnCount(), 8);
+    for (int size = 1; size <= 8; ++size) {
+        const SelectionPressure& with = pressures[std::size_t(size - 1)];
+        const SelectionPressure& without = pressures[std::size_t(size + 7)];
+        QCOMPARE(cell(law, "pressure", 0, size - 1), fixedDecimalText(with.bestCopies, 3));
+        QCOMPARE(cell(law, "pressure", 1, size - 1), fixedDecimalText(without.bestCopies, 3));
+        QCOMPARE(cell(law, "pressure", 8, size - 1), fixedDecimalText(with.intensity, 3));
+        QCOMPARE(cell(law, "pressure", 11, size - 1), fixedDecimalText(without.diversityLoss, 3));
+        const bool marked = table->index(0, size - 1).data(Qt::FontRole).value<QFont>().bold();
+        QCOMPARE(marked, size == 6);
+    }
+    const QList<TRChartLineItem> lines = control<TRChart>(law, "pressureChart")->lines();
+    QCOMPARE(lines.size(), 5); // two figures under two rules, and the mark
+    QCOMPARE(lines.back().points.front().x(), 6.0);
+    QCOMPARE(lines.front().points.size(), 8);
 }
 
-// The slices follow what the frames take over the run; the slowest frame alone would make
-// every later slice short.
-void TestLawWindow::oneSlowFrameDoesNotShortenEverySlice()
+void TestLawWindow::fitsTheScreenWithEveryRankInSight_data()
 {
-    QFETCH(QList<long long>, frames);
-    QFETCH(long long, slice);
-    LawPacing::ShowingCost cost;
-    for (const long long frame : frames)
-        cost.add(frame);
-    QCOMPARE(LawPacing::sliceLength(cost.mean()), slice);
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("a projector's full HD at 200 %") << QSize(1920, 1080) << 2.0;
+    QTest::newRow("1024 x 768 at 100 %") << QSize(1024, 768) << 1.0;
+    QTest::newRow("a laptop at 125 %") << QSize(1366, 768) << 1.25;
 }
 
-void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow_data()
+// As a class sees it on a projector: the window within the screen, every rank's row in sight
+// without scrolling, and the bars at least half the window's width.
+void TestLawWindow::fitsTheScreenWithEveryRankInSight()
 {
-    QTest::addColumn<long long>("sinceShown");
-    QTest::addColumn<long long>("resultsCost");
-    QTest::addColumn<long long>("showing");
-    QTest::addColumn<bool>("due");
-    QTest::newRow("a desktop, a quarter second on") << 250LL << 0LL << 2LL << true;
-    QTest::newRow("a desktop, sooner") << 249LL << 0LL << 2LL << false;
-    QTest::newRow("a page, 45 ms frames, none shown yet") << 300LL << 0LL << 45LL << false;
-    QTest::newRow("a page, ten frames on") << 450LL << 0LL << 45LL << true;
-    QTest::newRow("a page, results took 80 ms") << 700LL << 80LL << 45LL << false;
-    QTest::newRow("a page, ten times that on") << 800LL << 80LL << 45LL << true;
+    QFETCH(QSize, screen);
+    QFETCH(double, zoom);
+    QVERIFY(setOffscreenScreenSize(screen));
+    Zoom::apply(zoom);
+    {
+        TfrmTable form{testedProgram(), {}, nullptr, lesson};
+        LawWindow& law = openedWithItsKey(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&law));
+        QCoreApplication::processEvents();
+        const QSizeF onScreen = QSizeF(law.frameGeometry().size()) * zoom;
+        QVERIFY2(onScreen.width() <= screen.width() && onScreen.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(onScreen.width()).arg(onScreen.height())));
+        const auto* counts = control<QTableView>(law, "counts");
+        for (int rank = 0; rank < 8; ++rank) {
+            const QRect row = counts->visualRect(counts->model()->index(rank, 0));
+            QVERIFY2(counts->viewport()->rect().contains(row),
+                     qPrintable(QStringLiteral("rank %1 at %2, %3 in %4").arg(rank + 1)
+                                    .arg(row.top()).arg(row.bottom())
+                                    .arg(counts->viewport()->height())));
+        }
+        QVERIFY2(control<TRChart>(law, "lawChart")->width() * 2 >= law.width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(control<TRChart>(law, "lawChart")->width())
+                                .arg(law.width())));
+    }
 }
 
-void TestLawWindow::resultsShowMoreSeldomWhereShowingIsSlow()
+void TestLawWindow::cleanup()
 {
-    QFETCH(long long, sinceShown);
-    QFETCH(long long, resultsCost);
-    QFETCH(long long, showing);
-    QFETCH(bool, due);
-    QCOMPARE(LawPacing::resultsDue(sinceShown, resultsCost, showing), due);
+    Zoom::apply(1.0);
+    setOffscreenScreenSize(QSize(3840, 2160));
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestLawWindow)

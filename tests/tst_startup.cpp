@@ -17,6 +17,7 @@ private slots:
     void answersItsCommandLineWithoutADisplay();
     void countsTheLawIntoAFile_data();
     void countsTheLawIntoAFile();
+    void writesThePressureIntoAFile();
     void saysWhenTheFileCannotBeWritten();
 };
 
@@ -94,14 +95,34 @@ void TestStartup::answersItsCommandLineWithoutADisplay_data()
     QTest::newRow("value missing") << QStringList{"--seed"} << 2 << "Missing value after '--seed'";
     QTest::newRow("stray argument") << QStringList{"lesson"} << 2 << "Unexpected argument: lesson";
     QTest::newRow("help tells the law") << QStringList{"--help"} << 0 << "--law <N>";
-    QTest::newRow("law without a file")
-        << QStringList{"--law", "1000"} << 2 << "--law N and --csv FILE go together";
-    QTest::newRow("file without the law")
-        << QStringList{"--csv", "law.csv"} << 2 << "--law N and --csv FILE go together";
+    QTest::newRow("help tells the pressure") << QStringList{"--help"} << 0 << "--pressure";
+    const QString together = "--law N or --pressure, and --csv FILE, go together";
+    QTest::newRow("law without a file") << QStringList{"--law", "1000"} << 2 << together;
+    QTest::newRow("pressure without a file") << QStringList{"--pressure"} << 2 << together;
+    QTest::newRow("file without the law") << QStringList{"--csv", "law.csv"} << 2 << together;
+    QTest::newRow("law and pressure at once")
+        << QStringList{"--law", "1000", "--pressure", "--csv", "law.csv"} << 2
+        << "give one of them";
     QTest::newRow("too few cycles") << QStringList{"--law", "99", "--csv", "law.csv"} << 2
                                     << "--law takes a whole number from 100 to 1000000, not \"99\"";
     QTest::newRow("too many cycles")
         << QStringList{"--law", "1000001", "--csv", "law.csv"} << 2 << "not \"1000001\"";
+    const QStringList law{"--law", "1000", "--csv", "law.csv"};
+    QTest::newRow("tournament of none") << law + QStringList{"--tournament-size", "0"} << 2
+                                        << "--tournament-size takes a whole number from 1 to 8, "
+                                           "not \"0\"";
+    QTest::newRow("tournament of nine")
+        << law + QStringList{"--tournament-size", "9"} << 2 << "not \"9\"";
+    QTest::newRow("pool of none") << law + QStringList{"--pool", "0"} << 2
+                                  << "--pool takes a whole number from 1 to 8, not \"0\"";
+    QTest::newRow("pressure's pool of nine")
+        << QStringList{"--pressure", "--pool", "9", "--csv", "p.csv"} << 2 << "not \"9\"";
+    QTest::newRow("pool as a word") << law + QStringList{"--pool", "four"} << 2
+                                    << "not \"four\"";
+    QTest::newRow("tournament size without the law")
+        << QStringList{"--tournament-size", "3"} << 2 << "--tournament-size goes with --law";
+    QTest::newRow("pool alone") << QStringList{"--pool", "3"} << 2
+                                << "--pool goes with --law or --pressure";
 }
 
 // Help, the version and a refused argument are told in a terminal, with no window to open.
@@ -119,25 +140,37 @@ void TestStartup::answersItsCommandLineWithoutADisplay()
 void TestStartup::countsTheLawIntoAFile_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("sizes");
     QTest::addColumn<QByteArray>("bestExpected");
 
     // The best individual's expected copies in 1000 cycles: 1000 × 0.9375 without replacement,
-    // 1000 × 4 × 1695/4096 with it.
-    QTest::newRow("Brindel_w") << QStringLiteral(BRINDEL_W_PATH) << QByteArray("937.500000");
-    QTest::newRow("Brindel_r") << QStringLiteral(BRINDEL_R_PATH) << QByteArray("1655.273438");
+    // 1000 × 4 × 1695/4096 with it; with two tournaments of eight with replacement
+    // 1000 × 2 × (1 − (7/8)⁸); with a tournament of one, 1000 × 3/8 of each pool of three.
+    QTest::newRow("Brindel_w") << QStringLiteral(BRINDEL_W_PATH) << QStringList()
+                               << QByteArray("937.500000");
+    QTest::newRow("Brindel_r") << QStringLiteral(BRINDEL_R_PATH) << QStringList()
+                               << QByteArray("1655.273438");
+    QTest::newRow("Brindel_r, two tournaments of eight")
+        << QStringLiteral(BRINDEL_R_PATH) << QStringList{"--tournament-size", "8", "--pool", "2"}
+        << QByteArray("1312.782168");
+    QTest::newRow("Brindel_w, three tournaments of one")
+        << QStringLiteral(BRINDEL_W_PATH) << QStringList{"--tournament-size", "1", "--pool", "3"}
+        << QByteArray("375.000000");
 }
 
 // --law counts with no display; the same lesson writes the same file, another lesson another.
 void TestStartup::countsTheLawIntoAFile()
 {
     QFETCH(QString, program);
+    QFETCH(QStringList, sizes);
     QFETCH(QByteArray, bestExpected);
     QTemporaryDir folder;
     const auto count = [&](const QString& seed, const QString& name) {
         const QString file = folder.filePath(name);
         const Ended ended =
-            run(program, {QStringLiteral("--law"), QStringLiteral("1000"), QStringLiteral("--seed"),
-                          seed, QStringLiteral("--csv"), file});
+            run(program, QStringList{QStringLiteral("--law"), QStringLiteral("1000"),
+                                     QStringLiteral("--seed"), seed, QStringLiteral("--csv"), file} +
+                             sizes);
         QFile written(file);
         return std::pair{ended,
                          written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray()};
@@ -154,6 +187,27 @@ void TestStartup::countsTheLawIntoAFile()
 
     QCOMPARE(count(QStringLiteral("11"), QStringLiteral("again.csv")).second, table);
     QVERIFY(count(QStringLiteral("12"), QStringLiteral("other.csv")).second != table);
+}
+
+// --pressure writes, with no display, a row for each rule and tournament size: with
+// replacement for a pool of two, k = 8 gives the best 2 × (1 − (7/8)⁸) copies.
+void TestStartup::writesThePressureIntoAFile()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pressure.csv"));
+    const Ended ended = run(QStringLiteral(BRINDEL_R_PATH),
+                            {QStringLiteral("--pressure"), QStringLiteral("--pool"),
+                             QStringLiteral("2"), QStringLiteral("--csv"), file});
+    QCOMPARE(ended.exitCode, 0);
+    QVERIFY2(ended.output.contains(QStringLiteral("for a pool of 2")), qPrintable(ended.output));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines[0], QByteArray("rule,k,best_copies,best_never,distinct,pool_mean,intensity,"
+                                  "diversity_loss"));
+    QVERIFY2(lines[8].startsWith("with,8,1.31278216839,"), lines[8].constData());
+    QVERIFY2(lines[16].startsWith("without,8,"), lines[16].constData());
 }
 
 // A file that cannot be written is told, with a status that is not success, and no file is

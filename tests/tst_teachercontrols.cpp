@@ -8,6 +8,7 @@
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 #include "tests/support/Controls.h"
+#include "tests/support/OffscreenScreen.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr std::uint64_t lesson = 2718;
+// A projector's screen, on which every zoom step fits.
+constexpr QSize projector(3840, 2160);
 
 // What the window shows after each of `presses` presses, from the start on.
 QList<WindowView> viewsOfPresses(int presses)
@@ -49,6 +52,8 @@ private slots:
     void zoomKeepsTheLessonWhereItStood();
     void zoomedPictureIsTheScaledDesign();
     void zoomAndLanguageAreRemembered();
+    void zoomStopsAtTheScreen_data();
+    void zoomStopsAtTheScreen();
     void helpTellsTheLessonAndChangesTheLanguage();
     void enterClosesTheHelpAsItWas();
 
@@ -62,6 +67,7 @@ void TestTeacherControls::initTestCase()
     QApplication::setApplicationName(QStringLiteral("Brindel_") + testedProgram().name);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QVERIFY(setOffscreenScreenSize(projector));
 }
 
 void TestTeacherControls::init()
@@ -72,6 +78,7 @@ void TestTeacherControls::init()
 void TestTeacherControls::cleanup()
 {
     Zoom::apply(1.0);
+    setOffscreenScreenSize(projector);
 }
 
 void TestTeacherControls::stepBackKeys_data()
@@ -201,6 +208,56 @@ void TestTeacherControls::zoomAndLanguageAreRemembered()
     QVERIFY(czech.window().windowTitle().startsWith(QStringLiteral("Algoritmus selekce")));
 }
 
+void TestTeacherControls::zoomStopsAtTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale"); // --scale, 0 where not given
+    QTest::addColumn<double>("remembered");
+    QTest::addColumn<double>("atStart");
+    QTest::addColumn<double>("largest");
+
+    QTest::newRow("full HD: 175 %") << QSize(1920, 1080) << 0.0 << 1.0 << 1.0 << 1.75;
+    QTest::newRow("a small laptop: 125 %") << QSize(1366, 768) << 0.0 << 1.0 << 1.0 << 1.25;
+    QTest::newRow("1024 x 768: 100 %") << QSize(1024, 768) << 0.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("a screen smaller than the window")
+        << QSize(800, 600) << 0.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("4K: every step") << projector << 0.0 << 1.0 << 1.0 << 3.0;
+    QTest::newRow("the projector's 300 % remembered on a laptop")
+        << QSize(1366, 768) << 0.0 << 3.0 << 1.25 << 1.25;
+    QTest::newRow("--scale 2 on a laptop: as asked, and no larger")
+        << QSize(1366, 768) << 2.0 << 1.0 << 2.0 << 2.0;
+}
+
+// Ctrl+plus stops at the largest step whose window, frame and all, fits its screen, and a zoom
+// remembered from a larger screen is held to this one at start; --scale gives what it asks for.
+void TestTeacherControls::zoomStopsAtTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(double, remembered);
+    QFETCH(double, atStart);
+    QFETCH(double, largest);
+
+    QSettings().setValue("zoom", remembered);
+    QVERIFY(setOffscreenScreenSize(screen));
+    StartOptions options{.lesson = lesson};
+    if (scale > 0)
+        options.scale = scale;
+    ProgramWindow program(testedProgram(), options);
+    QCOMPARE(program.zoom(), atStart);
+    for (int press = 1; press <= 8; ++press) {
+        showActive(program.window());
+        pressKeys(program.window(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(program.zoom(), largest);
+    QCOMPARE(program.window().devicePixelRatio(), largest);
+    const QSizeF onScreen = QSizeF(program.window().frameGeometry().size()) * largest;
+    if (scale == 0 && largest > 1)
+        QVERIFY2(onScreen.width() <= screen.width() && onScreen.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(onScreen.width()).arg(onScreen.height())));
+}
+
 // F1 tells the lesson's number, and its English button makes the window anew in English where
 // the lesson stood.
 void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
@@ -230,6 +287,8 @@ void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
     QVERIFY(!czechOffered);
     QVERIFY(helpText.contains(QStringLiteral("2718")));
     QVERIFY(helpText.contains(QStringLiteral("GNU General Public License")));
+    QVERIFY(helpText.contains(QStringLiteral("brindel-%1-source.tar.gz")
+                                  .arg(QCoreApplication::applicationVersion())));
     QTRY_VERIFY(program.window().windowTitle().startsWith(QStringLiteral("Selection algorithm")));
     QCOMPARE(viewOf(program.window()).description,
              QString("Fitness of the input population: f(X1,X2)=X1+X2; minimum fitness=4; "

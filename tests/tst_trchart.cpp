@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -114,7 +115,9 @@ private slots:
     void barBelowRangeIsCutAtBottomEdge();
     void barsPaintNothingOutsideThePlotArea_data();
     void barsPaintNothingOutsideThePlotArea();
-    void labelsStandInForMissingMsSansSerif();
+    void linesRunThroughTheirPoints();
+    void designedFacesHaveNarrowStandIns_data();
+    void designedFacesHaveNarrowStandIns();
     void panningFollowsTheMouse();
     void panningNeedsLeftButtonInPlotArea();
     void cursorShowsWherePanningWorks();
@@ -362,12 +365,63 @@ void TestTRChart::barsPaintNothingOutsideThePlotArea()
     QCOMPARE(changedInside, showsInside);
 }
 
-void TestTRChart::labelsStandInForMissingMsSansSerif()
+// A line runs through its points in its colour, over the bars, and stops at the plot's edges;
+// clearing the items clears the lines too.
+void TestTRChart::linesRunThroughTheirPoints()
 {
-    if (QFontDatabase::hasFamily("MS Sans Serif"))
-        QSKIP("MS Sans Serif is installed");
-    // Arial is the nearest stand-in, far narrower than the system's generic sans-serif font.
-    QCOMPARE(QFontInfo(pixelFont("MS Sans Serif", 13)).family(),
+    TRChart chart;
+    setUpExample(chart);
+    const QImage withoutLine = rendered(chart);
+    chart.setOutlineColor(Qt::red);
+    // From inside the plot far out to its right, through a bar of the example.
+    chart.addLine({QPointF(1, 1), QPointF(3, 5), QPointF(1e6, 5)});
+    QCOMPARE(chart.lines().size(), 1);
+    QCOMPARE(chart.lines().front().color, QColor(Qt::red));
+    const QImage withLine = rendered(chart);
+    const ChartGeometry geometry = geometryOf(chart);
+    const QRect plot = geometry.plotArea();
+    // Red over the bars, within a pixel of where each point falls: the line is smoothed.
+    const auto redNear = [&withLine](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor colour(withLine.pixel(x + dx, y + dy));
+                if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                    return true;
+            }
+        return false;
+    };
+    for (const QPointF& point : {QPointF(1, 1), QPointF(2, 3), QPointF(3, 5), QPointF(8, 5)})
+        QVERIFY(redNear(geometry.toPixelX(point.x()), geometry.toPixelY(point.y())));
+    for (int y = 0; y < withLine.height(); ++y)
+        for (int x = 0; x < withLine.width(); ++x)
+            if (!plot.contains(x, y))
+                QVERIFY2(withLine.pixel(x, y) == withoutLine.pixel(x, y),
+                         qPrintable(QString("painted at %1,%2").arg(x).arg(y)));
+    chart.clearItems();
+    QVERIFY(chart.lines().isEmpty());
+}
+
+void TestTRChart::designedFacesHaveNarrowStandIns_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the labels' MS Sans Serif") << "MS Sans Serif";
+    QTest::newRow("the main window's Tahoma") << "Tahoma";
+}
+
+// Arial's stand-in, far narrower than the system's generic sans-serif font, stands in for the
+// designed faces where they are missing; a program that carries its own faces draws with them
+// even where the system has the designed one.
+void TestTRChart::designedFacesHaveNarrowStandIns()
+{
+    QFETCH(QString, family);
+    if (QFile::exists(QStringLiteral(":/bundled-fonts/LiberationSans-Regular.ttf"))) {
+        QCOMPARE(QFontInfo(pixelFont(family, 13)).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+        return;
+    }
+    if (QFontDatabase::hasFamily(family))
+        QSKIP("The designed face is installed");
+    QCOMPARE(QFontInfo(pixelFont(family, 13)).family(),
              QFontInfo(pixelFont("Arial", 13)).family());
 }
 

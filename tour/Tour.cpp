@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <cstdio>
 
 namespace {
@@ -58,7 +59,7 @@ bool Tour::play()
     return allSaved;
 }
 
-// The law window after 10^4 cycles of the lesson (lesson 1 without one).
+// The law window after 10^4 cycles of the lesson (lesson 1 without one), then its pressure page.
 void Tour::playLaw(QWidget& window)
 {
     LawWindow law(variant, lesson.value_or(1), &window);
@@ -68,6 +69,9 @@ void Tour::playLaw(QWidget& window)
     while (law.running())
         QApplication::processEvents();
     save(law, QStringLiteral("%1-law").arg(variant.name));
+    // What the tournament size does: the pressure of every size, the classroom's marked.
+    law.findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(2);
+    save(law, QStringLiteral("%1-law-pressure").arg(variant.name));
 }
 
 void Tour::save(QWidget& widget, const QString& name)

@@ -5,6 +5,7 @@
 #include "app/Translations.h"
 #include "app/Zoom.h"
 #include "app/demo/ProgramVariant.h"
+#include "tests/support/OffscreenScreen.h"
 #include "tour/Tour.h"
 
 #include <QApplication>
@@ -27,10 +28,15 @@ void withoutSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char* argv[])
 {
-    // The tour draws every window offscreen, with or without a display.
+    // The tour draws every window offscreen, with or without a display, on a full HD screen:
+    // a window that fits itself to its screen is drawn as a laptop or a projector shows it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(withoutSizeHintWarnings);
     QApplication application(argc, argv);
+    if (!setOffscreenScreenSize(QSize(1920, 1080))) {
+        std::fprintf(stderr, "Cannot give the offscreen screen its size\n");
+        return 1;
+    }
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("Where the pictures go."));

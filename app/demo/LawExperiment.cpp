@@ -97,23 +97,30 @@ ChiSquaredFit LawExperiment::fit() const
     return chiSquaredFit(std::vector<double>(copies.begin(), copies.end()), expectedCopies());
 }
 
-QByteArray lawCsv(const LawExperiment& experiment)
+QByteArray lawCsv(const LawExperiment& experiment, const CsvFormat& format,
+                  const QStringList& header)
 {
-    const auto number = [](double value, int decimals) {
-        return QByteArray::number(value, 'f', decimals);
+    const auto number = [&format](double value, char style, int digits) {
+        return format.number(QString::number(value, style, digits));
     };
     const std::vector<double> expected = experiment.expectedCopies();
     const double places = double(experiment.cycles()) * experiment.poolSize();
-    QByteArray csv = "rank,fitness,observed,expected,observed_share,expected_share\n";
+    QByteArray csv = format.start() + format.line(header);
     for (std::size_t rank = 0; rank < expected.size(); ++rank) {
         const double observed = double(experiment.observedCopies()[rank]);
-        const QList<QByteArray> row{QByteArray::number(qulonglong(rank + 1)),
-                                    QByteArray::number(experiment.fitness()[rank], 'g', 15),
-                                    QByteArray::number(experiment.observedCopies()[rank]),
-                                    number(expected[rank], 6),
-                                    number(places > 0 ? observed / places : 0, 8),
-                                    number(places > 0 ? expected[rank] / places : 0, 8)};
-        csv += row.join(',') + '\n';
+        csv += format.line({QString::number(rank + 1), number(experiment.fitness()[rank], 'g', 15),
+                            QString::number(experiment.observedCopies()[rank]),
+                            number(expected[rank], 'f', 6),
+                            number(places > 0 ? observed / places : 0, 'f', 8),
+                            number(places > 0 ? expected[rank] / places : 0, 'f', 8)});
     }
     return csv;
+}
+
+QByteArray lawCsv(const LawExperiment& experiment)
+{
+    return lawCsv(experiment, CsvFormat{},
+                  {QStringLiteral("rank"), QStringLiteral("fitness"), QStringLiteral("observed"),
+                   QStringLiteral("expected"), QStringLiteral("observed_share"),
+                   QStringLiteral("expected_share")});
 }

@@ -8,6 +8,8 @@
 #include "app/demo/TournamentLaw.h"
 #include "app/demo/TournamentSelection.h"
 
+#include "components/text/CsvFormat.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -65,7 +67,10 @@ private:
     double poolMeanFitnessSum = 0;
 };
 
-// The experiment as CSV, for a spreadsheet: a header row, then one row per rank with the
-// columns rank, fitness, observed, expected, observed_share and expected_share (each a share
-// of all places in the pools), comma-separated, "." the decimal point, whatever the locale.
+// The experiment as CSV, for scripts: a header row, then one row per rank with the columns
+// rank, fitness, observed, expected, observed_share and expected_share (each a share of all
+// places in the pools), comma-separated, "." the decimal point, whatever the locale.
 QByteArray lawCsv(const LawExperiment& experiment);
+// The same rows in another form, under the column titles `header`.
+QByteArray lawCsv(const LawExperiment& experiment, const CsvFormat& format,
+                  const QStringList& header);

@@ -258,10 +258,6 @@
         <translation>&lt;p&gt;This is lesson &lt;b&gt;%1&lt;/b&gt;: &lt;tt&gt;%2 --seed %1&lt;/tt&gt; runs it again with the same draws in every cycle.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU General Public License verze 3 nebo (podle vaší volby) kterékoli pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen k programu (brindel-%2-source.tar.gz v zipu pro Windows) a dostanete ho také od autorů: developers@brindel.cz.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 %2, © 2026 Brindel developers. Free software under the GNU General Public License, version 3 or (at your option) any later version, WITHOUT ANY WARRANTY. The source code of this version comes with the program (brindel-%2-source.tar.gz in the Windows zip) and from its authors: developers@brindel.cz.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Nápověda – %1</source>
         <translation>Help – %1</translation>
     </message>
@@ -284,6 +280,26 @@
     <message>
         <source>prohlížeč na celou obrazovku a zpět</source>
         <translation>the browser full screen and back</translation>
+    </message>
+    <message>
+        <source>odkaz %1 na úvodní stránce</source>
+        <translation>the link %1 on the start page</translation>
+    </message>
+    <message>
+        <source>soubor %1 ve složce programu</source>
+        <translation>the file %1 in the program&apos;s folder</translation>
+    </message>
+    <message>
+        <source>soubor %1 u dokumentace programu, v balíčku pro Debian ve složce /usr/share/doc/brindel</source>
+        <translation>the file %1 beside the program&apos;s documentation, in the Debian package in the folder /usr/share/doc/brindel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Autoři: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Authors: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, © 2026 Brindel developers. Svobodný software pod licencí GNU General Public License verze 3 nebo (podle vaší volby) kterékoli pozdější verze, BEZ JAKÉKOLI ZÁRUKY. Zdrojový kód této verze je přiložen ke každému sestavení programu: %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, © 2026 Brindel developers. Free software under the GNU General Public License, version 3 or (at your option) any later version, WITHOUT ANY WARRANTY. The source code of this version comes with every build of the program: %3.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -347,10 +363,6 @@
     <message>
         <source>Zákon turnajové selekce %1 – %2</source>
         <translation>The law of tournament selection %1 – %2</translation>
-    </message>
-    <message>
-        <source>Populace setříděná ve 3. kroku, %1 turnaje po %2 soupeřích %3, opakované v mnoha cyklech. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness.</source>
-        <translation>The population sorted in step 3, %1 tournaments of %2 contestants %3, repeated over many cycles. Rank 1 is the individual of the lowest fitness: the lowest fitness wins a tournament.</translation>
     </message>
     <message>
         <source>&amp;Počet cyklů:</source>
@@ -433,16 +445,104 @@
         <translation>Save the table</translation>
     </message>
     <message>
-        <source>Tabulka CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
         <source>Uložit obrázek</source>
         <translation>Save the picture</translation>
     </message>
     <message>
         <source>Obrázek PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Pořadí</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Podíl pozorovaný</source>
+        <translation>Observed share</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV pro tabulkový procesor: pole oddělená „%1“, desetinná „%2“ (*.csv)</source>
+        <translation>CSV table for a spreadsheet: fields separated by “%1”, decimal “%2” (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nejlepší nevybrán</source>
+        <translation>The best never chosen</translation>
+    </message>
+    <message>
+        <source>Různí jedinci</source>
+        <translation>Different individuals</translation>
+    </message>
+    <message>
+        <source>Průměrná fitness</source>
+        <translation>Mean fitness</translation>
+    </message>
+    <message>
+        <source>Intenzita selekce</source>
+        <translation>Selection intensity</translation>
+    </message>
+    <message>
+        <source>Ztráta diverzity</source>
+        <translation>Loss of diversity</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Tlak selekce podle velikosti turnaje</source>
+        <translation>Selection pressure by tournament size</translation>
+    </message>
+    <message>
+        <source>Populace setříděná ve 3. kroku a v každém cyklu tolik turnajů %1, kolik míst má populace k páření. Pořadí 1 je jedinec s nejnižší fitness: v turnaji vítězí nejnižší fitness. Turnaj s k = 1 soupeřem je bez tlaku selekce: každý jedinec má stejnou šanci.</source>
+        <translation>The population sorted in step 3, and in every cycle as many tournaments %1 as the mating pool has places. Rank 1 is the individual of the lowest fitness: the lowest fitness wins a tournament. A tournament of k = 1 contestant has no selection pressure: every individual has the same chance.</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost turnaje k:</source>
+        <translation>&amp;Tournament size k:</translation>
+    </message>
+    <message>
+        <source>&amp;Turnajů v cyklu:</source>
+        <translation>Tournaments a c&amp;ycle:</translation>
+    </message>
+    <message>
+        <source>Tlak selekce</source>
+        <translation>Selection pressure</translation>
+    </message>
+    <message>
+        <source>Graf: intenzita selekce a ztráta diverzity podle velikosti turnaje</source>
+        <translation>Chart: selection intensity and loss of diversity by tournament size</translation>
+    </message>
+    <message>
+        <source>Velikost turnaje k</source>
+        <translation>Tournament size k</translation>
+    </message>
+    <message>
+        <source>Červeně intenzita selekce, modře ztráta diverzity; plnou čarou se substitucí, čárkovaně bez substituce; šedě zvolená velikost turnaje.</source>
+        <translation>Red: the selection intensity, blue: the loss of diversity; solid with replacement, dashed without replacement; grey: the tournament size chosen.</translation>
+    </message>
+    <message>
+        <source>Čím větší turnaj, tím silnější tlak selekce: nejlepší jedinec dostává víc kopií, průměrná fitness populace k páření klesá a intenzita selekce roste. Se substitucí přitom ubývá různých jedinců a diverzita se ztrácí; bez substituce je v populaci k páření vždy tolik různých jedinců, kolik je turnajů.</source>
+        <translation>The larger the tournament, the stronger the selection pressure: the best individual gets more copies, the mating pool&apos;s mean fitness falls and the selection intensity rises. With replacement the pool also holds fewer different individuals and diversity is lost; without replacement the pool always holds as many different individuals as there are tournaments.</translation>
+    </message>
+    <message>
+        <source>Kopie nejlepšího</source>
+        <translation>Copies of the best</translation>
+    </message>
+    <message>
+        <source>Podle
+zákona</source>
+        <translation>By the
+law</translation>
+    </message>
+    <message>
+        <source>Podíl podle
+zákona</source>
+        <translation>Share by
+the law</translation>
+    </message>
+    <message>
+        <source>Intenzita, ztráta</source>
+        <translation>Intensity, loss</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,9 @@ constexpr int LabelPixelSize = 13;
 const QSize MinimumSize(ChartGeometry::LeftMargin + ChartGeometry::RightMargin + 80,
                         ChartGeometry::TopMargin + ChartGeometry::BottomMargin + 20);
 const QSize PreferredSize(400, 250);
+// A line's stroke and the dots on its points.
+constexpr double LineWidth = 2.0;
+constexpr double PointRadius = 3.0;
 
 // The rectangle whose 1-pixel outline runs along the edge pixels of `pixels`: a stroked
 // rectangle covers one pixel more than its size to the right and below.
@@ -56,6 +60,7 @@ TRChart::TRChart(QWidget* parent)
 void TRChart::clearItems()
 {
     barItems.clear();
+    lineItems.clear();
     update();
 }
 
@@ -97,6 +102,12 @@ void TRChart::addBar(double x1, double y1, double x2, double y2, int depth, int 
 {
     barItems.append(
         {x1, y1, x2, y2, depth, std::clamp(angle, 0, 180), nextOutlineColor, nextFillColor});
+    update();
+}
+
+void TRChart::addLine(const QList<QPointF>& points, Qt::PenStyle style, bool pointsMarked)
+{
+    lineItems.append({points, nextOutlineColor, style, pointsMarked});
     update();
 }
 
@@ -222,6 +233,27 @@ void TRChart::drawPlotArea(QPainter& painter, const ChartGeometry& geometry) con
     drawGrid(painter, geometry);
     for (const TRChartBarItem& bar : barItems)
         drawBar(painter, geometry, bar);
+    for (const TRChartLineItem& line : lineItems)
+        drawLine(painter, geometry, line);
+}
+
+void TRChart::drawLine(QPainter& painter, const ChartGeometry& geometry,
+                       const TRChartLineItem& line) const
+{
+    PainterStateGuard guard(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Through the middle of each point's pixel, as a stroke of the axes runs.
+    QPolygonF pixels;
+    for (const QPointF& point : line.points)
+        pixels << QPointF(geometry.toPixelX(point.x()) + 0.5, geometry.toPixelY(point.y()) + 0.5);
+    painter.setPen(QPen(line.color, LineWidth, line.style, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(pixels);
+    if (!line.pointsMarked)
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(line.color);
+    for (const QPointF& pixel : pixels)
+        painter.drawEllipse(pixel, PointRadius, PointRadius);
 }
 
 void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const

@@ -5,6 +5,7 @@
 
 #include "components/chart/ChartGeometry.h"
 #include "components/chart/TRChartBarItem.h"
+#include "components/chart/TRChartLineItem.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +20,7 @@ class QPainter;
 
 // A bar chart drawn by hand: a white plot area inside fixed margins, an x axis along its bottom
 // edge and a y axis along its left edge, a dotted grid, and a list of 3-D bar items drawn in
-// the order they were added. Dragging with the left button inside the plot area pans both axes.
+// the order they were added, with lines over them. Dragging with the left button inside the plot area pans both axes.
 // A screen reader reads it as a table of the bars (TRChartAccessible).
 class TRChart : public QWidget
 {
@@ -51,6 +52,10 @@ public:
     // The angle is clamped to 0..180 degrees.
     void addBar(double x1, double y1, double x2, double y2, int depth, int angle);
     const QList<TRChartBarItem>& items() const { return barItems; }
+    // A line through `points` in the outline colour, its points marked unless asked otherwise.
+    void addLine(const QList<QPointF>& points, Qt::PenStyle style = Qt::SolidLine,
+                 bool pointsMarked = true);
+    const QList<TRChartLineItem>& lines() const { return lineItems; }
 
     // Draws the chart again at once from the current axes and items.
     void redraw();
@@ -84,6 +89,8 @@ private:
     void drawPlotArea(QPainter& painter, const ChartGeometry& geometry) const;
     void drawGrid(QPainter& painter, const ChartGeometry& geometry) const;
     void drawBar(QPainter& painter, const ChartGeometry& geometry, const TRChartBarItem& bar) const;
+    void drawLine(QPainter& painter, const ChartGeometry& geometry,
+                  const TRChartLineItem& line) const;
     void panTo(QPoint position);
     void showCursorFor(QPoint position);
     // The axes' ranges are part of what a screen reader reads of the chart.
@@ -96,6 +103,7 @@ private:
     QColor nextOutlineColor = Qt::black;
     QColor nextFillColor = Qt::white;
     QList<TRChartBarItem> barItems;
+    QList<TRChartLineItem> lineItems;
     const QFont labelFont;
     std::optional<PanStart> panStart;
 };

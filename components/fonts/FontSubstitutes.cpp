@@ -12,6 +12,9 @@
 #include <QStringList>
 
 namespace {
+// Set once the program's own faces are installed: the designed ones are then drawn with them.
+bool facesCarried = false;
+
 // Liberation Sans has Arial's metrics; it is also close to Tahoma's and MS Sans Serif's widths,
 // unlike the wider DejaVu Sans that would be chosen otherwise.
 const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
@@ -53,8 +56,15 @@ void preferSansSerifSystemFonts()
 void installBundledFonts()
 {
     for (QDirIterator font(QStringLiteral(":/bundled-fonts")); font.hasNext();)
-        QFontDatabase::addApplicationFont(font.next());
-#ifdef Q_OS_WASM
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-#endif
+        facesCarried |= QFontDatabase::addApplicationFont(font.next()) >= 0;
+    if (facesCarried)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+QString drawnFamily(const QString& designed)
+{
+    // Asked for by name, a face the system has is drawn even where the program carries its own.
+    static const QStringList designedFaces{QStringLiteral("Tahoma"), QStringLiteral("Arial"),
+                                           QStringLiteral("MS Sans Serif")};
+    return facesCarried && designedFaces.contains(designed) ? narrowSans.front() : designed;
 }

@@ -10,3 +10,7 @@
 // number), the decimal separator of the user's regional settings, no group separators, and
 // always the digits 0-9, which the windows show in every locale.
 QString decimalText(double value, int significantDigits);
+
+// A real with a fixed count of decimals (8,750 under Czech settings for 3), so that a column's
+// numbers line up; otherwise as decimalText.
+QString fixedDecimalText(double value, int decimals);

@@ -26,8 +26,9 @@ _libc = ctypes.CDLL(None, use_errno=True)
 class PrivateDesktop:
     """Use as a context manager; `env` is the environment of every process in the desktop."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, screen=SCREEN):
         self.directory = directory
+        self.screen = screen
         self.env = {}
         # Names and exit statuses of the processes that ended before the desktop closed.
         self.ended_early = []
@@ -96,7 +97,7 @@ class PrivateDesktop:
         display_pipe, display_writer = os.pipe()
         # Without -noreset the server starts afresh whenever its last client leaves, and drops
         # a client connecting meanwhile: the window manager, while xprop asks whether it runs.
-        self.start("xvfb", ["Xvfb", "-displayfd", str(display_writer), "-screen", "0", SCREEN,
+        self.start("xvfb", ["Xvfb", "-displayfd", str(display_writer), "-screen", "0", self.screen,
                             "-nolisten", "tcp", "-noreset"], pass_fds=[display_writer])
         os.close(display_writer)
         self.env["DISPLAY"] = ":" + _first_line(display_pipe, "the X server's display number")

@@ -193,17 +193,21 @@ async def save_law_table(browser):
         raise CheckFailed(f"{browser.name}: the law window does not show")
     browser.forget_downloads()
     await browser.click(*where)
-    with open(await browser.downloaded(".csv")) as file:
+    with open(await browser.downloaded(".csv"), encoding="utf-8") as file:
         return file.read()
 
 
 def table_against_law(where, csv, law_lines):
-    """The downloaded table must hold, rank by rank, the copies the window's count told."""
+    """The downloaded table must hold, rank by rank, the copies the window's count told. It is
+    written for the user's spreadsheet: a byte-order mark, then six columns separated by ";"
+    where the browser's language writes decimal commas, else by ","."""
     told = next((line for line in law_lines if "copies by rank" in line), "")
     copies = told.split("copies by rank")[-1].split()
-    rows = [row.split(",") for row in csv.strip().splitlines()]
-    if rows[:1] != [["rank", "fitness", "observed", "expected", "observed_share",
-                     "expected_share"]] or [row[2] for row in rows[1:]] != copies:
+    text = csv.removeprefix("\ufeff")
+    separator = ";" if text.split("\n", 1)[0].count(";") == 5 else ","
+    rows = [row.split(separator) for row in text.strip().splitlines()]
+    if (not csv.startswith("\ufeff") or any(len(row) != 6 for row in rows)
+            or [row[2] for row in rows[1:]] != copies):
         return [f"{where}: the downloaded table\n{csv}\ndoes not hold the counted copies "
                 f"{' '.join(copies)}"]
     return []

@@ -16,7 +16,9 @@ rm -rf "$stage" && mkdir -p "$stage/licenses" "$dist"
 dist=$(cd "$dist" && pwd)
 
 for program in Brindel_w Brindel_r; do
-    x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/$program.exe"
+    for file in "$program.exe" "$program.com"; do
+        x86_64-w64-mingw32-strip -o "$stage/$file" "$build/$file"
+    done
 done
 git archive --format=tar.gz --prefix="brindel-$version/" -o "$stage/brindel-$version-source.tar.gz" HEAD
 git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packed source" >&2
@@ -39,6 +41,13 @@ Unpack the folder anywhere and start a program; nothing needs to be installed.
   Brindel_r.exe   selection with replacement
 
 Press the button (or Enter, or Space) for each step; Enter closes a message box.
+
+From a command prompt or PowerShell in this folder, the programs take options:
+  .\Brindel_w --help                         lists them
+  .\Brindel_w --seed 7                       lesson 7: the same draws every time
+  .\Brindel_w --law 100000 --csv law.csv     counts the law into a table, no window
+There Brindel_w.com and Brindel_r.com answer: each starts the program beside it on
+the console and waits for it. Double-click the .exe files to use the window.
 
 Licence
 Brindel is free software: you can redistribute it and/or modify it under the terms of the

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make windows-test, on a virtual screen (xvfb-run): under Wine, the cross-built tests, one
-# whole cycle of each program through the tour (a picture after every step, offscreen), and one
+# whole cycle of each program through the tour (a picture after every step, offscreen), one
 # whole cycle of each program on screen, clicked through with a screenshot after every step and
-# box. The pictures land in BUILD/wine-pictures for a person to look at.
+# box, then both programs played against Linux's (tests/windows/wine_screen_test.py) and called
+# from the command prompt of the unpacked zip (tests/windows/wine_console_test.py). The pictures
+# land in BUILD/wine-pictures for a person to look at.
 set -euo pipefail
 
-build=$1
+build=$1 linux_build=$2
 here=$(dirname "$(readlink -f "$0")")
 root=$(readlink -f "$here/../..")
 pictures=$build/wine-pictures
@@ -34,4 +36,14 @@ wine reg delete 'HKCU\Software\Brindel' /f >/dev/null 2>&1 || true
 for variant in w r; do
     "$here/screenshot-program.sh" "$build/Brindel_$variant.exe" "$pictures/Brindel_$variant"
 done
+
+echo "== Both programs played against Linux's"
+/usr/bin/python3 tests/windows/wine_screen_test.py "$build" "$linux_build" "$pictures/played"
+
+echo "== The command prompt"
+console=$build/wine-console
+rm -rf "$console" && mkdir -p "$console"
+version=$(sed -n 's/^project(Brindel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+/usr/bin/python3 tests/windows/wine_console_test.py "dist/brindel-$version-windows-x64.zip" \
+    "$linux_build" "$console"
 echo "Pictures in $pictures"
