@@ -128,11 +128,11 @@ WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool 
 
 windows:
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
-	@tools/windows/build.sh $(WINDOWS_DIR)
+	@windows/tools/build.sh $(WINDOWS_DIR)
 
 windows-test: windows build
 	@tools/install-deps.sh $(WINE_PACKAGES)
-	@xvfb-run -a -s "-screen 0 1280x1024x24" tools/windows/test.sh $(WINDOWS_DIR) $(BUILD_DIR)
+	@xvfb-run -a -s "-screen 0 1280x1024x24" windows/tools/test.sh $(WINDOWS_DIR) $(BUILD_DIR)
 # make web               build both programs for the browser (WebAssembly) into the static page
 #                        folder dist/web; the first run also builds Qt for the browser (about
 #                        10 minutes on two cores), kept in ~/.cache/brindel
@@ -153,11 +153,11 @@ BROWSER_PACKAGES := chromium firefox-esr python3-websockets xvfb xauth xdotool
 
 web:
 	@tools/install-deps.sh $(WEB_PACKAGES)
-	@tools/web/build.sh $(WEB_DIR) $(WEB_SITE)
+	@web/tools/build.sh $(WEB_DIR) $(WEB_SITE)
 
 web-serve: web
-	@/usr/bin/python3 tools/web/serve.py $(WEB_SITE) $(WEB_PORT)
+	@/usr/bin/python3 web/tools/serve.py $(WEB_SITE) $(WEB_PORT)
 
 web-test: web build
 	@tools/install-deps.sh $(BROWSER_PACKAGES)
-	@tools/web/test.sh $(WEB_SITE) $(WEB_DIR) $(BUILD_DIR)
+	@web/tools/test.sh $(WEB_SITE) $(WEB_DIR) $(BUILD_DIR)

@@ -4,12 +4,12 @@
 #include "app/BrindelApplication.h"
 
 #include "app/AccessibleWidgets.h"
-#include "app/LawCommand.h"
+#include "app/law/LawCommand.h"
 #include "app/ProgramWindow.h"
 #include "app/QtDialogBoxes.h"
 #include "app/StartOptions.h"
 #include "app/TfrmTable.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 #include "components/fonts/FontSubstitutes.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 #include <cstring>
 #endif
 #ifdef Q_OS_WASM
-#include "app/PageMirror.h"
+#include "app/page/PageMirror.h"
 
 #include <QLocale>
 #include <QUrlQuery>

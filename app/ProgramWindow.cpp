@@ -3,7 +3,7 @@
 
 #include "app/ProgramWindow.h"
 
-#include "app/PageFit.h"
+#include "app/page/PageFit.h"
 #include "app/QtDialogBoxes.h"
 #include "app/Zoom.h"
 

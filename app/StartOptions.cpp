@@ -5,8 +5,8 @@
 
 #include "app/ConsoleOutput.h"
 #include "app/Zoom.h"
-#include "app/demo/ProgramVariant.h"
-#include "app/demo/SelectionPressure.h"
+#include "demo/ProgramVariant.h"
+#include "demo/law/SelectionPressure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

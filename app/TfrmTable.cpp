@@ -6,7 +6,7 @@
 #include "app/ActivationReturn.h"
 #include "app/DescriptionLine.h"
 #include "app/HelpBox.h"
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "chart/TfrmRChart.h"
 #include "components/layout/BorderSplitter.h"
 #include "components/layout/FillLayout.h"

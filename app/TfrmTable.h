@@ -5,8 +5,8 @@
 
 #include "app/KeptInSight.h"
 #include "app/PanelTable.h"
-#include "app/demo/DemoSteps.h"
-#include "app/demo/DemoView.h"
+#include "demo/DemoSteps.h"
+#include "demo/DemoView.h"
 
 #include <QWidget>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "app/Transcript.h"
 
 #include "app/ConsoleOutput.h"
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "chart/TfrmRChart.h"
 #include "components/chart/TRChart.h"

@@ -4,10 +4,10 @@
 // The law of tournament selection counted over 10^6 cycles: the programs' own count against a
 // plain loop of the same draws and winner rule on std::vector, for several tournament and pool
 // sizes; the exact pressure of every size; and how the law window answers while it counts.
-#include "app/LawWindow.h"
-#include "app/demo/DemoSteps.h"
-#include "app/demo/LawExperiment.h"
-#include "app/demo/SelectionPressure.h"
+#include "app/law/LawWindow.h"
+#include "demo/DemoSteps.h"
+#include "demo/law/LawExperiment.h"
+#include "demo/law/SelectionPressure.h"
 #include "bench/OffscreenBenchmarks.h"
 
 #include <QApplication>

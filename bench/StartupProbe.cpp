@@ -5,7 +5,7 @@
 // settings and translations included, except that the event loop ends once the main window has
 // been painted. The first argument names the program, w or r; the rest go to the program.
 #include "app/BrindelApplication.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 #include "bench/FirstPaintQuit.h"
 
 #include <QApplication>

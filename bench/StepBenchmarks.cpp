@@ -5,7 +5,7 @@
 // once. A press is timed from the click until the window has handled everything the click set
 // off, its layout and repaint included, so the figure is what the user waits for a step.
 #include "app/TfrmTable.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 #include "bench/OffscreenBenchmarks.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/AccessibleOutline.h"
+#include "app/page/AccessibleOutline.h"
 #include "app/HelpBox.h"
 #include "app/QtDialogBoxes.h"
 #include "tests/AppSnapshot.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "app/Transcript.h"
 #include "components/layout/BorderSplitter.h"
 #include "components/layout/TPanel.h"

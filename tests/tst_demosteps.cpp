@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/demo/DemoSteps.h"
+#include "demo/DemoSteps.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/RecordingView.h"
 #include "tests/support/ScriptedDialogBoxes.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/HelpBox.h"
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "app/QtDialogBoxes.h"
 #include "app/Translations.h"
 #include "components/chart/TRChart.h"

@@ -3,10 +3,10 @@
 
 // Many cycles of the tournaments counted against the exact law, as the law window and
 // `--law N --csv FILE` run them.
-#include "app/demo/DemoSteps.h"
-#include "app/demo/LawExperiment.h"
-#include "app/demo/RandomSource.h"
-#include "app/demo/TournamentSelection.h"
+#include "demo/DemoSteps.h"
+#include "demo/law/LawExperiment.h"
+#include "demo/RandomSource.h"
+#include "demo/TournamentSelection.h"
 #include "containers/TMyRealMat.h"
 #include "containers/TMyStringVect.h"
 

@@ -4,8 +4,8 @@
 // The law's count run in slices on the event loop, timed by a clock the test drives: a machine
 // that counts slowly, a window that takes long to show its progress or its results, a user who
 // clicks Cancel in the middle of a slice.
-#include "app/LawRunner.h"
-#include "app/demo/DemoSteps.h"
+#include "app/law/LawRunner.h"
+#include "demo/DemoSteps.h"
 #include "tests/support/ComponentTestMain.h"
 
 #include <QEventLoop>

@@ -3,10 +3,10 @@
 
 // The law window of both programs, opened and driven as a user does: the key L, the number of
 // cycles, Run, Cancel, Escape, and saving the table and the picture.
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "app/Zoom.h"
-#include "app/demo/DemoSteps.h"
+#include "demo/DemoSteps.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 #include "tests/support/AnsweringDialogBoxes.h"

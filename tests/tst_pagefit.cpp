@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/PageFit.h"
+#include "app/page/PageFit.h"
 
 #include <QTest>
 

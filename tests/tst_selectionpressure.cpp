@@ -3,7 +3,7 @@
 
 // The law of a cycle for every tournament size and pool size, and the selection pressure the
 // law window and --pressure show from it.
-#include "app/demo/SelectionPressure.h"
+#include "demo/law/SelectionPressure.h"
 
 #include <QTest>
 

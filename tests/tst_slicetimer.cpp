@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SliceTimer.h"
+#include "app/law/SliceTimer.h"
 #include "tests/support/ComponentTestMain.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/demo/ChiSquared.h"
-#include "app/demo/TournamentLaw.h"
+#include "demo/law/ChiSquared.h"
+#include "demo/law/TournamentLaw.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/demo/FitnessSummary.h"
-#include "app/demo/TournamentSelection.h"
+#include "demo/FitnessSummary.h"
+#include "demo/TournamentSelection.h"
 #include "objective/TObjectiveFunction.h"
 #include "tests/support/PopulationMatrix.h"
 #include "tests/support/ScriptedDialogBoxes.h"

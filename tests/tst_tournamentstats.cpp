@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/demo/TournamentSelection.h"
+#include "demo/TournamentSelection.h"
 #include "tests/support/PopulationMatrix.h"
 #include "tests/support/TestRandom.h"
 

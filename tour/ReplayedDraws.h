@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/demo/RandomSource.h"
+#include "demo/RandomSource.h"
 
 #include <vector>
 

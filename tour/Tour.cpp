@@ -3,7 +3,7 @@
 
 #include "tour/Tour.h"
 
-#include "app/LawWindow.h"
+#include "app/law/LawWindow.h"
 #include "app/TfrmTable.h"
 #include "tour/ReplayedDraws.h"
 #include "tour/TourDialogBoxes.h"

@@ -4,7 +4,7 @@
 #include "app/BrindelApplication.h"
 #include "app/Translations.h"
 #include "app/Zoom.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 #include "tests/support/OffscreenScreen.h"
 #include "tour/Tour.h"
 

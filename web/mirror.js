@@ -3,7 +3,7 @@
 
 // The program's windows as a screen reader reads them, mirrored into unseen elements of the page:
 // the toolkit draws everything into one canvas, of which a browser can tell its reader nothing.
-// The program sends the outline of its windows after every change (app/PageMirror.cpp); here
+// The program sends the outline of its windows after every change (app/page/PageMirror.cpp); here
 // it becomes a region for the main window, a dialog for each box (an alert dialog for a message),
 // headings, paragraphs, tables, progress bars, a live status line that is read at every step,
 // and buttons whose press presses the program's. Each element lies over the canvas where the

@@ -3,7 +3,7 @@
 
 // The page around the program's canvas, for every screen a student may have:
 // - The window fills the page. Where the page is narrower than the window's design, the program
-//   draws the window smaller to show it whole (app/PageFit.cpp), and the window keeps the
+//   draws the window smaller to show it whole (app/page/PageFit.cpp), and the window keeps the
 //   design's proportions rather than stretching tall; where it would be too small to read, the
 //   page says so under it, and how to make it larger.
 // - On a touch screen, which has no Backspace, F1 or L, the page has buttons of its own for the

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/BrindelApplication.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 
 int main(int argc, char* argv[])
 {

@@ -4,7 +4,7 @@
 #include "tests/monkey/Monkey.h"
 
 #include "app/TfrmTable.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 #include "components/chart/TRChart.h"
 #include "components/table/TNTabEd.h"
 #include "tests/monkey/ExpectedView.h"

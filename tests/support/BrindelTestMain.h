@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/BrindelApplication.h"
-#include "app/demo/ProgramVariant.h"
+#include "demo/ProgramVariant.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/demo/DemoView.h"
+#include "demo/DemoView.h"
 #include "components/table/TNTabEdModel.h"
 #include "tests/support/TableView.h"
 
