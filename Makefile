@@ -1,14 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Brindel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# make run [VARIANT=r]   install what is missing, build, start Brindel_w (or Brindel_r)
-# make test              install what is missing, build, run every test, then again those of
-#                        our code under the sanitizers; the same inputs every run
-# make fuzz [FUZZ_SECONDS=n] [MONKEY_ACTIONS=n]   fuzz each fuzz target for n seconds (default
-#                        300) with new inputs, then the monkey with a new seed
-# make format            apply .clang-format to every source file
-# make install [PREFIX=/usr/local]   build, install both programs with menu entries and icon
-# make tour              build, write pictures of one cycle of each program to docs/tour
+# `make help` lists every target with what it does: the lines starting with "##" below. Every
+# target installs the Debian packages it needs that are missing.
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= Release
@@ -25,20 +19,28 @@ TEST_PACKAGES  := desktop-file-utils appstream reuse lintian xvfb xauth xdotool 
                   $(SCREENREADER_PACKAGES) $(DEB_PACKAGES)
 SANITIZE_DIR   ?= build-sanitize
 TEST_JOBS      ?= $(shell nproc)
-SOURCE_DIRS    := app chart components containers objective tests bench tour web
+SOURCE_DIRS    := app chart components containers demo objective tests bench tour web
 
-.PHONY: all deps configure build display run test fuzz format install tour bench deb deb-fresh
+.PHONY: all help deps configure build display run test fuzz format install tour bench deb deb-fresh
 
+## make                    the same as make build
 all: build
 
+## make help               this list
+help:
+	@sed -n 's/^## //p' Makefile
+
+## make deps               install the packages the build needs
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 # With Debian's hardening flags, as the package is built, so that make test packs this tree; the
 # sources of each library joined into few, which compiles a third faster on two cores.
+## make configure          configure the build folder (BUILD_DIR, default build)
 configure: deps
 	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_UNITY_BUILD=ON
 
+## make build              build both programs, the tests and the tour
 build: configure
 	@cmake --build $(BUILD_DIR)
 
@@ -47,6 +49,7 @@ ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
 	$(error make run needs a graphical display, and DISPLAY or WAYLAND_DISPLAY is not set)
 endif
 
+## make run [VARIANT=r]    build, start Brindel_w (or Brindel_r)
 run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
@@ -55,6 +58,8 @@ run: display build
 # library joined into few, without optimisation: it compiles in two thirds of the time). The fuzz
 # corpora are replayed in both; searching for new inputs is make fuzz. The sanitized tests are
 # compiled while the plain ones run, most of which wait on a screen reader or a window.
+## make test               build, run every test, then again those of our code under the
+##                         sanitizers; the same inputs every run
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" \
@@ -67,57 +72,54 @@ test: build
 	    --label-exclude '^install$$'
 
 # FUZZ_SECONDS, given on the command line, reaches the script through the environment.
+## make fuzz [FUZZ_SECONDS=n] [MONKEY_ACTIONS=n]   fuzz each fuzz target for n seconds
+##                         (default 300) with new inputs, then the monkey with a new seed
 fuzz: build
 	@tools/install-fuzzer-deps.sh
 	@tools/run-fuzzers.sh
 	@BUILD_DIR=$(BUILD_DIR) tools/run-monkey.sh
 
+## make format             apply .clang-format to every source file
 format:
 	@find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs clang-format -i
 
 PREFIX ?= /usr/local
 
+## make install [PREFIX=/usr/local]   build, install both programs with menu entries and icon
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# make tour SEED=N       ... the pictures of lesson N instead, into build/tour-lesson-N, for
-#                        slides that match the lesson shown live with --seed N
 SEED     ?=
 TOUR_DIR := $(if $(SEED),$(BUILD_DIR)/tour-lesson-$(SEED),docs/tour)
 
+## make tour [SEED=N]      build, write pictures of one cycle of each program to docs/tour
+##                         (lesson N's into build/tour-lesson-N, for slides of that lesson)
 tour: build
 	@rm -f $(TOUR_DIR)/*.png
 	@$(BUILD_DIR)/tour/brindel-tour $(TOUR_DIR) $(if $(SEED),--seed $(SEED))
 
-# make bench             install what is missing, build in Release, print the benchmark table:
-# the containers at large sizes, each step's press, and start-up against a window with one
-# caption line and one button.
 BENCH_DIR      ?= build-bench
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 
+## make bench              build in Release, print the benchmark table against its goals: the
+##                         containers, each step's press, the law, start-up
 bench:
 	@tools/install-deps.sh $(BENCH_PACKAGES)
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
 
-# make deb               pack the Debian package brindel_<version>_<arch>.deb in the build
-# folder, from the programs built there with Debian's hardening flags; `make test` packs and
-# checks it too.
+## make deb                pack brindel_<version>_<arch>.deb in the build folder, from the
+##                         programs built there with Debian's hardening flags
 deb: build
 	@tools/install-deps.sh $(DEB_PACKAGES)
 	@tools/build-deb.sh $(BUILD_DIR)
-# make deb-fresh         ... then install it into a minimal Debian 12 (debootstrap, as root)
-#                        and start both programs there
 FRESH_DEBIAN_DIR ?=
+## make deb-fresh          ... then install it into a minimal Debian 12 (debootstrap, as
+##                         root) and start both programs there
 deb-fresh: deb
 	@tools/install-deps.sh debootstrap
 	@tools/as-root.sh tools/deb-on-fresh-debian.sh $(BUILD_DIR)/brindel_*.deb $(FRESH_DEBIAN_DIR)
-# make windows           cross-build both programs for 64-bit Windows into
-#                        dist/brindel-VERSION-windows-x64.zip; the first run also builds a
-#                        static Qt (about 30 minutes), kept in ~/.cache/brindel
-# make windows-test      ... then run the tests, a tour and both programs under Wine, played
-#                        against the Linux programs of the plain build
 WINDOWS_DIR      ?= build-windows
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools \
                     qt6-tools-dev qt6-l10n-tools dpkg-dev zip
@@ -126,21 +128,18 @@ WINE_PACKAGES    := wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool 
 
 .PHONY: windows windows-test
 
+## make windows            cross-build both programs for 64-bit Windows into
+##                         dist/brindel-VERSION-windows-x64.zip; the first run also builds a
+##                         static Qt, kept in ~/.cache/brindel
 windows:
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
 	@windows/tools/build.sh $(WINDOWS_DIR)
 
+## make windows-test       ... then run the tests, a tour and both programs under Wine,
+##                         played against the Linux programs of the plain build
 windows-test: windows build
 	@tools/install-deps.sh $(WINE_PACKAGES)
 	@xvfb-run -a -s "-screen 0 1280x1024x24" windows/tools/test.sh $(WINDOWS_DIR) $(BUILD_DIR)
-# make web               build both programs for the browser (WebAssembly) into the static page
-#                        folder dist/web; the first run also builds Qt for the browser (about
-#                        10 minutes on two cores), kept in ~/.cache/brindel
-# make web-serve         ... then serve it on http://127.0.0.1:8000/ to try
-# make web-test          ... then play a whole cycle of both programs in headless Chromium and
-#                        Firefox, checked against the desktop programs of the plain build; by
-#                        touch on an emulated iPad, under Orca reading Firefox, on five screens,
-#                        and without a network
 WEB_DIR          ?= build-web
 WEB_SITE         ?= dist/web
 WEB_PORT         ?= 8000
@@ -151,13 +150,19 @@ BROWSER_PACKAGES := chromium firefox-esr python3-websockets xvfb xauth xdotool
 
 .PHONY: web web-serve web-test
 
+## make web                build both programs for the browser (WebAssembly) into the page
+##                         folder dist/web; the first run also builds Qt for the browser, kept
+##                         in ~/.cache/brindel
 web:
 	@tools/install-deps.sh $(WEB_PACKAGES)
 	@web/tools/build.sh $(WEB_DIR) $(WEB_SITE)
 
+## make web-serve          ... then serve it on http://127.0.0.1:8000/ to try
 web-serve: web
 	@/usr/bin/python3 web/tools/serve.py $(WEB_SITE) $(WEB_PORT)
 
+## make web-test           ... then play both programs in headless Chromium and Firefox against
+##                         the desktop programs, by touch, under Orca, on five screens, offline
 web-test: web build
 	@tools/install-deps.sh $(BROWSER_PACKAGES)
 	@web/tools/test.sh $(WEB_SITE) $(WEB_DIR) $(BUILD_DIR)

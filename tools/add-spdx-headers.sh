@@ -8,7 +8,8 @@
 # Files without a comment syntax (pictures, fuzzer inputs, Debian packaging files) are covered
 # by .reuse/dep5. Ends with `reuse lint`, when it is installed, to show what is still missing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$brindel_root"
 
 copyright="2026 Brindel developers"
 license="GPL-3.0-or-later"

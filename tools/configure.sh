@@ -7,14 +7,14 @@
 # as the Debian package is, and the tree can make that package: the programs `make run` starts
 # are the programs the package holds.
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build_dir=$1
 shift
 
 options=()
 if command -v dpkg-buildflags >/dev/null 2>&1; then
     # dpkg-buildflags maps the directory it runs in out of the debug paths.
-    cd "$source_dir"
+    cd "$brindel_root"
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     # The package's programs are stripped, so their debugging information need not be made.
     export DEB_CXXFLAGS_MAINT_STRIP=-g
@@ -22,4 +22,4 @@ if command -v dpkg-buildflags >/dev/null 2>&1; then
               -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
               -DBRINDEL_DEBIAN_PACKAGE=ON)
 fi
-cmake -S "$source_dir" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
+cmake -S "$brindel_root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null

@@ -5,6 +5,7 @@
 # Installs the Debian packages the build needs, if any is missing: with apt-get as root,
 # else through sudo, else prints the command to run and stops.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 packages=("$@")
 missing=()
@@ -15,17 +16,8 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 command=(apt-get install -y --no-install-recommends "${missing[@]}")
-if [[ $(id -u) -eq 0 ]]; then
-    prefix=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    prefix=(sudo)
-elif command -v sudo >/dev/null 2>&1 && [[ -t 0 ]]; then
-    prefix=(sudo)
-else
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:  sudo apt-get update && sudo ${command[*]}" >&2
-    exit 1
-fi
+echo "Missing packages: ${missing[*]}" >&2
+root_prefix_for "sudo apt-get update && sudo ${command[*]}"
 echo "Installing ${missing[*]}"
-DEBIAN_FRONTEND=noninteractive "${prefix[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${prefix[@]}" "${command[@]}"
+DEBIAN_FRONTEND=noninteractive "${root_prefix[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${root_prefix[@]}" "${command[@]}"

@@ -6,7 +6,8 @@
 # Debian ships that runtime apart from the compiler, as libclang-rt-<major>-dev, since LLVM 15
 # and in some backports; where no such package exists it came with clang itself.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$brindel_root"
 
 tools/install-deps.sh clang
 major=$(clang -dumpversion | cut -d. -f1)

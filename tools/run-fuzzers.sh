@@ -8,7 +8,8 @@
 # on any crash, failed check, sanitizer report or hang, keeping the input that caused it;
 # prints how many inputs each target tried.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$brindel_root"
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-300}

@@ -7,7 +7,8 @@
 # failing walk can be repeated with BRINDEL_MONKEY_SEED; the test prints the actions that led
 # to a fault, which BRINDEL_MONKEY_REPLAY plays again.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$brindel_root"
 
 build_dir=${BUILD_DIR:-build}
 seed=${BRINDEL_MONKEY_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}

@@ -8,17 +8,20 @@
 # other's. The texts are Czech, and Czech is the language the programs speak without a
 # translation.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+cd "$brindel_root"
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 update() {
     local ts=$1
     shift
     "$lupdate" -silent -no-obsolete -locations none -source-language cs -target-language en \
-        "$@" -ts "$ts"
+        -I . "$@" -ts "$ts"
 }
-update app/i18n/brindel_en.ts app/TfrmTable.h app/TfrmTable.cpp app/HelpBox.h app/HelpBox.cpp \
-    app/law/LawWindow.h app/law/LawWindow.cpp \
-    demo/DemoSteps.h demo/DemoSteps.cpp containers chart components/chart
+# Every source of the programs' windows and of the layers below them, but for each program's own
+# texts.
+mapfile -t shared < <(git ls-files app demo containers chart components | grep -E '\.(h|cpp)$' |
+                      grep -v -e '/TournamentSelect_' -e '^app/programs/')
+update app/i18n/brindel_en.ts "${shared[@]}"
 for variant in w r; do
     update "app/i18n/Brindel_${variant}_en.ts" "demo/TournamentSelect_${variant}.cpp"
 done

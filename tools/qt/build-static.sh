@@ -5,19 +5,26 @@
 # Builds a static Qt from Debian's qtbase source into PREFIX, once: a finished build is kept
 # between runs and reused. The cross builds (Windows, the browser) differ only in the patches
 # they apply to the source, the configure arguments they pass after PREFIX, and a line on how
-# long it takes. A build made with other patches is made again.
-#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" [--patch FILE]... \
-#       CONFIGURE-ARGS [-- CMAKE-ARGS]
+# long it takes. A patch is made for one Qt version and applied to that version only: another
+# Qt is built without it, with a warning, rather than not at all. A build made with other
+# patches is made again.
+#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" \
+#       [--patch-for QT-VERSION FILE]... CONFIGURE-ARGS [-- CMAKE-ARGS]
 set -euo pipefail
 
 prefix=$1
 what=$2
 shift 2
 here=$(dirname "$(readlink -f "$0")")
+source "$here/../lib.sh"
 patches=()
-while [[ ${1:-} == --patch ]]; do
-    patches+=("$(readlink -f "$2")")
-    shift 2
+while [[ ${1:-} == --patch-for ]]; do
+    if [[ $2 == "$(host_qt_version)" ]]; then
+        patches+=("$(readlink -f "$3")")
+    else
+        echo "Warning: $(basename "$3") was made for Qt $2; Qt $(host_qt_version) is built without it" >&2
+    fi
+    shift 3
 done
 # A build with no patches is marked by an empty file.
 stamp=$( ((${#patches[@]})) && cat "${patches[@]}" | sha256sum | cut -d' ' -f1 || true)
@@ -36,7 +43,7 @@ cd "$work/build"
 [[ " $* " == *" -- "* ]] || set -- "$@" --
 "$work/qtbase/configure" -prefix "$prefix" -release -static \
     -qt-host-path /usr -nomake examples -nomake tests "$@" \
-    -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
+    -DQt6HostInfo_DIR="/usr/lib/$(host_multiarch)/cmake/Qt6HostInfo"
 
 cmake --build . --parallel
 cmake --install .

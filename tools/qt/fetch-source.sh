@@ -8,7 +8,7 @@ set -euo pipefail
 
 dest=$1
 here=$(dirname "$(readlink -f "$0")")
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools) # the whole Debian version
 
 # Source entries mirror the binary ones the machine already uses.
 if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then

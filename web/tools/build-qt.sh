@@ -6,14 +6,14 @@
 # Only what the programs use is built, and optimised for size, to keep the download small:
 # Widgets, no threads, no network, no image formats besides PNG. Its compositor redraws only
 # what changed on the canvas, and keeps each window's frame on the GPU while it stays the same
-# (qt-compositor.patch).
+# (qt-compositor.patch, for Qt 6.4.2: later Qt versions replace that compositor).
 set -euo pipefail
 
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 
 exec "$here/../../tools/qt/build-static.sh" "$1" "for the browser (about 10 minutes on two cores)" \
-    --patch "$here/qt-compositor.patch" \
+    --patch-for 6.4.2 "$here/qt-compositor.patch" \
     -xplatform wasm-emscripten -optimize-size -no-warnings-are-errors \
     -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-printsupport \
     -no-feature-concurrent -no-feature-zstd -no-feature-jpeg -no-feature-gif -no-feature-ico \

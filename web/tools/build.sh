@@ -9,14 +9,12 @@ set -euo pipefail
 
 build=$1 site=$2
 here=$(dirname "$(readlink -f "$0")")
-root=$(readlink -f "$here/../..")
 source "$here/emscripten-env.sh"
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
-qt=$cache/qt-$qt_version-wasm-static
+qt=$brindel_cache/qt-$(host_qt_version)-wasm-static
 
 "$here/build-qt.sh" "$qt"
 
-cd "$root"
+cd "$brindel_root"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
 cmake --build "$build" --target Brindel_w Brindel_r

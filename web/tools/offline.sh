@@ -9,11 +9,11 @@
 set -euo pipefail
 
 dir=$1 name=$2
-root=$(dirname "$(readlink -f "$0")")/../..
+source "$(dirname "$0")/../../tools/lib.sh"
 for size in 192 512; do
-    rsvg-convert -w $size -h $size "$root/app/data/cz.brindel.Brindel.svg" -o "$dir/brindel-$size.png"
+    rsvg-convert -w $size -h $size "$brindel_root/app/data/cz.brindel.Brindel.svg" -o "$dir/brindel-$size.png"
 done
-cp "$root/web/manifest.webmanifest" "$dir/"
+cp "$brindel_root/web/manifest.webmanifest" "$dir/"
 
 cd "$dir"
 shopt -s nullglob
@@ -25,5 +25,5 @@ version=$(cat "${files[@]}" | sha256sum | cut -c1-12)
 # The folder's own address opens its index.
 [[ -f index.html ]] && files=(./ "${files[@]}")
 list=$(printf '"%s", ' "${files[@]}" | sed 's/, $//')
-sed -e "s|@CACHE@|$name-$version|" -e "s|@FILES@|[$list]|" "$root/web/service-worker.js" \
+sed -e "s|@CACHE@|$name-$version|" -e "s|@FILES@|[$list]|" "$brindel_root/web/service-worker.js" \
     >service-worker.js

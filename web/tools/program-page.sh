@@ -9,7 +9,7 @@
 set -euo pipefail
 
 program=$1 dir=$2
-root=$(dirname "$(readlink -f "$0")")/../..
-sed "s/@PROGRAM@/$program/g" "$root/web/program.html" >"$dir/$program.html"
-cp "$root/app/data/cz.brindel.Brindel.png" "$dir/brindel.png"
-cp "$root"/web/{mirror,page,offline}.js "$dir/"
+source "$(dirname "$0")/../../tools/lib.sh"
+sed "s/@PROGRAM@/$program/g" "$brindel_root/web/program.html" >"$dir/$program.html"
+cp "$brindel_root/app/data/cz.brindel.Brindel.png" "$dir/brindel.png"
+cp "$brindel_root"/web/{mirror,page,offline}.js "$dir/"

@@ -12,7 +12,8 @@
 set -euo pipefail
 
 build=$1 qt=$2 site=$3
-version=$(sed -n 's/^project(Brindel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source "$(dirname "$0")/../../tools/lib.sh"
+version=$(brindel_version)
 rm -rf "$site" && mkdir -p "$site/licenses"
 
 for program in Brindel_w Brindel_r; do
@@ -22,8 +23,7 @@ done
 cp "$build/app/qtloader.js" "$site/"
 sed "s/@VERSION@/$version/g" web/index.html >"$site/index.html"
 
-git archive --format=tar.gz --prefix="brindel-$version/" -o "$site/brindel-$version-source.tar.gz" HEAD
-git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packed source" >&2
+pack_source "$site/brindel-$version-source.tar.gz"
 cp /usr/share/common-licenses/GPL-3 "$site/COPYING.txt"
 cp "$qt/DEBIAN_COPYRIGHT" "$site/licenses/qt6-base.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$site/licenses/fonts-liberation2.txt"

@@ -8,13 +8,12 @@ set -euo pipefail
 
 build=$1
 here=$(dirname "$(readlink -f "$0")")
-root=$(readlink -f "$here/../..")
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/[+~-].*//')
-qt=${XDG_CACHE_HOME:-$HOME/.cache}/brindel/qt-$qt_version-win64-static
+source "$here/../../tools/lib.sh"
+qt=$brindel_cache/qt-$(host_qt_version)-win64-static
 
 "$here/build-qt.sh" "$qt"
 
-cd "$root"
+cd "$brindel_root"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" \

@@ -9,7 +9,8 @@ set -euo pipefail
 # For Windows, Qt gathers every program of the build in the build's top folder.
 
 build=$1 qt=$2 dist=$3
-version=$(sed -n 's/^project(Brindel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source "$(dirname "$0")/../../tools/lib.sh"
+version=$(brindel_version)
 name=brindel-$version-windows-x64
 stage=$build/package/$name
 rm -rf "$stage" && mkdir -p "$stage/licenses" "$dist"
@@ -20,8 +21,7 @@ for program in Brindel_w Brindel_r; do
         x86_64-w64-mingw32-strip -o "$stage/$file" "$build/$file"
     done
 done
-git archive --format=tar.gz --prefix="brindel-$version/" -o "$stage/brindel-$version-source.tar.gz" HEAD
-git diff --quiet HEAD || echo "Warning: uncommitted changes are not in the packed source" >&2
+pack_source "$stage/brindel-$version-source.tar.gz"
 
 # Windows' own editor shows text best with CRLF line ends.
 crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }

@@ -12,13 +12,13 @@ set -euo pipefail
 
 build=$1 linux_build=$2
 here=$(dirname "$(readlink -f "$0")")
-root=$(readlink -f "$here/../..")
+source "$here/../../tools/lib.sh"
 pictures=$build/wine-pictures
-export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/brindel/wine
+export WINEPREFIX=$brindel_cache/wine
 # Every Wine process of this run lives in the project's prefix; end them all on the way out.
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
-cd "$root"
+cd "$brindel_root"
 cmake --build "$build"
 rm -rf "$pictures" && mkdir -p "$pictures"
 
@@ -43,7 +43,7 @@ echo "== Both programs played against Linux's"
 echo "== The command prompt"
 console=$build/wine-console
 rm -rf "$console" && mkdir -p "$console"
-version=$(sed -n 's/^project(Brindel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(brindel_version)
 /usr/bin/python3 windows/tests/wine_console_test.py "dist/brindel-$version-windows-x64.zip" \
     "$linux_build" "$console"
 echo "Pictures in $pictures"
