@@ -35,7 +35,7 @@ deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
 # With Debian's hardening flags, as the package is built, so that make test packs this tree; the
-# sources of each library joined into few, which compiles a third faster on two cores.
+# sources of each library joined into few, which compiles faster than one object a source.
 ## make configure          configure the build folder (BUILD_DIR, default build)
 configure: deps
 	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_UNITY_BUILD=ON

@@ -33,7 +33,7 @@ ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& 
 {
     QSettings settings;
     factor = std::clamp(options.scale.value_or(settings.value(zoomKey, 1.0).toDouble()),
-                        Zoom::Smallest, Zoom::Largest);
+                        Zoom::smallestFactor, Zoom::largestFactor);
     if (options.scale)
         settings.setValue(zoomKey, factor);
     else // A zoom remembered from a larger screen, a projector's, is held to this one.

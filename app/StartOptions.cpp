@@ -54,8 +54,8 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
         QStringLiteral("scale"),
         QStringLiteral("Shows the window F times its size, F from %1 to %2 (Ctrl+plus, "
                        "Ctrl+minus and Ctrl+0 change it while the program runs).")
-            .arg(Zoom::Smallest)
-            .arg(Zoom::Largest),
+            .arg(Zoom::smallestFactor)
+            .arg(Zoom::largestFactor),
         QStringLiteral("F"));
     const QCommandLineOption language(QStringList{QStringLiteral("language")},
                                       QStringLiteral("Speaks Czech (cs, the default) or English "
@@ -142,10 +142,10 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments,
     if (parser.isSet(scale)) {
         bool ok = false;
         const double factor = parser.value(scale).toDouble(&ok);
-        if (!ok || factor < Zoom::Smallest || factor > Zoom::Largest)
+        if (!ok || factor < Zoom::smallestFactor || factor > Zoom::largestFactor)
             return refuse(QStringLiteral("--scale takes a number from %1 to %2, not \"%3\".")
-                              .arg(Zoom::Smallest)
-                              .arg(Zoom::Largest)
+                              .arg(Zoom::smallestFactor)
+                              .arg(Zoom::largestFactor)
                               .arg(parser.value(scale)));
         options.scale = factor;
     }

@@ -9,8 +9,8 @@
 // designed) to 3, for a projector in a lecture hall.
 namespace Zoom {
 
-constexpr double Smallest = 1.0;
-constexpr double Largest = 3.0;
+constexpr double smallestFactor = 1.0;
+constexpr double largestFactor = 3.0;
 
 // The next factor up or down of those Ctrl+plus and Ctrl+minus step through.
 double larger(double factor);

@@ -12,7 +12,7 @@
 namespace {
 QString fitted(const QString& text)
 {
-    return firstCharacters(text, TMyStringVect::MaxTextLength);
+    return firstCharacters(text, TMyStringVect::maxTextLength);
 }
 } // namespace
 

@@ -15,7 +15,7 @@
 class TMyStringVect
 {
 public:
-    static constexpr int MaxTextLength = 255;
+    static constexpr int maxTextLength = 255;
 
     // Count 0 gives an empty list; otherwise count elements holding initialText.
     TMyStringVect(int count, const QString& initialText, const QString& title,

@@ -24,7 +24,7 @@ constexpr int populationSize = 8;
 constexpr int matingPoolSize = 4;
 constexpr int tournamentSize = 4;
 // Both fitness charts, and the sort, score with the sum X1 + X2.
-constexpr int FitnessFunction = 5;
+constexpr int fitnessFunction = 5;
 
 // The input population as a matrix of X1 and X2, one row per individual.
 std::unique_ptr<TMyRealMat> inputPopulationMatrix(const TMyStringVect& variableNames,
@@ -38,8 +38,8 @@ std::unique_ptr<TMyRealMat> inputPopulationMatrix(const TMyStringVect& variableN
     return matrix;
 }
 
-constexpr int Table1 = 1;
-constexpr int Table2 = 2;
+constexpr int firstTable = 1;
+constexpr int secondTable = 2;
 constexpr int Chart1 = 1;
 constexpr int Chart2 = 2;
 } // namespace
@@ -69,7 +69,7 @@ std::vector<double> demoSortedFitness()
     names.AddListItem(QStringLiteral("X2"));
     TObjectiveFunction objective;
     std::vector<double> fitness =
-        summarizeFitness(*inputPopulationMatrix(names, QString()), objective, FitnessFunction)
+        summarizeFitness(*inputPopulationMatrix(names, QString()), objective, fitnessFunction)
             .values;
     std::sort(fitness.begin(), fitness.end());
     return fitness;
@@ -153,7 +153,7 @@ void DemoSteps::showInputPopulation()
 
     demo.XPop = inputPopulationMatrix(*demo.VarNames, tr("jedinec"));
     // Filled before its area shows: a table made when first filled then shows with it.
-    demo.XPop->TNTabEdView(view.table(Table1));
+    demo.XPop->TNTabEdView(view.table(firstTable));
     view.setAreaVisible(DemoView::Area::Tables, true);
     view.setAreaVisible(DemoView::Area::Table2, false);
 }
@@ -177,7 +177,7 @@ void DemoSteps::sortPopulation()
     // then stays as it was.
     if (auto sorted = demo.XPop->SortA(*demo.FitnessVect))
         demo.XPop = std::move(sorted);
-    demo.XPop->TNTabEdView(view.table(Table1));
+    demo.XPop->TNTabEdView(view.table(firstTable));
     computePopulationFitness();
     view.redrawChart(Chart1);
 }
@@ -203,12 +203,12 @@ void DemoSteps::computePopulationFitness()
 FitnessSummary DemoSteps::chartFitness(const TMyRealMat& individuals, int chart,
                                        const QString& caption)
 {
-    FitnessSummary fitness = summarizeFitness(individuals, *demo.Objective, FitnessFunction);
+    FitnessSummary fitness = summarizeFitness(individuals, *demo.Objective, fitnessFunction);
     for (std::size_t i = 0; i < fitness.values.size(); ++i) {
         demo.FitnessVect->AddListItem(fitness.values[i]);
         demo.IndexVect->AddListItem(double(i + 1));
     }
-    view.displayChart(chart, BarDepth, BarAngle, BarFactor, *demo.IndexVect, *demo.FitnessVect);
+    view.displayChart(chart, BarDepth, BarAngle, barFactor, *demo.IndexVect, *demo.FitnessVect);
     view.setChartCaption(chart, caption.arg(realText(fitness.mean)));
     return fitness;
 }
@@ -238,7 +238,7 @@ void DemoSteps::runTournaments()
 
     view.describe(tr("Indexy vítězů všech zápasů;(algoritmus - řádek 6 a 7)"));
     relabelRows(demo.MatingPool->GetListLength(), tr(".jedinec"));
-    demo.Winners->TNTabEdView(view.table(Table2));
+    demo.Winners->TNTabEdView(view.table(secondTable));
     dialogBoxes().showMessage(tr("V tabulce 2 jsou zobrazeny vítězové všech turnajů."));
     if (program.winnersExplanation)
         dialogBoxes().showMessage(program.winnersExplanation(*demo.Winners, demo.m));
@@ -250,7 +250,7 @@ void DemoSteps::showFirstTournament(int firstContestant)
 {
     relabelRows(demo.k - 1, tr(".soupeř"));
     // Filled before its area shows: a table made when first filled then shows with it.
-    demo.Opponents->TNTabEdView(view.table(Table2));
+    demo.Opponents->TNTabEdView(view.table(secondTable));
     view.setAreaVisible(DemoView::Area::Table2, true);
     dialogBoxes().showMessage(tr("Jako první zápasník byl vybrán jedinec s indexem: %1, a indexy "
                                  "jeho soupeřů nyní vidíte v tabulce 2.")
@@ -260,8 +260,8 @@ void DemoSteps::showFirstTournament(int firstContestant)
 void DemoSteps::showMatingPool()
 {
     view.describe(program.matingPoolDescription());
-    demo.MatingPool->TNTabEdView(view.table(Table2));
-    demo.XPop->TNTabEdView(view.table(Table1));
+    demo.MatingPool->TNTabEdView(view.table(secondTable));
+    demo.XPop->TNTabEdView(view.table(firstTable));
 }
 
 void DemoSteps::showMatingPoolFitness()
@@ -280,7 +280,7 @@ void DemoSteps::showMatingPoolFitness()
                         "populace k páření=%1"))
             .mean;
     view.setAreaVisible(DemoView::Area::Chart2, true);
-    demo.FitnessVect->TNTabEdView(view.table(Table2));
+    demo.FitnessVect->TNTabEdView(view.table(secondTable));
 }
 
 void DemoSteps::relabelRows(int count, const QString& suffix)

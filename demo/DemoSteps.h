@@ -79,7 +79,7 @@ private:
     // Both fitness charts draw the same bars.
     static constexpr int BarDepth = 20;
     static constexpr int BarAngle = 30;
-    static constexpr double BarFactor = 1.0;
+    static constexpr double barFactor = 1.0;
 
     const ProgramVariant& program;
     DemoView& view;

@@ -15,13 +15,13 @@ static constexpr std::uint64_t bitsOf(double value)
 }
 
 // The extremes start from these exact doubles, whatever the compiler makes of the literal.
-static_assert(bitsOf(FitnessMinimumStart) == 0x7FB99999999999AAull);
-static_assert(bitsOf(FitnessMaximumStart) == 0xFFB99999999999AAull);
+static_assert(bitsOf(fitnessMinimumStart) == 0x7FB99999999999AAull);
+static_assert(bitsOf(fitnessMaximumStart) == 0xFFB99999999999AAull);
 
 FitnessSummary summarizeFitness(const TMyRealMat& population, const TObjectiveFunction& objective,
                                 int functionNo)
 {
-    FitnessSummary fitness{{}, FitnessMinimumStart, FitnessMaximumStart, 0.0};
+    FitnessSummary fitness{{}, fitnessMinimumStart, fitnessMaximumStart, 0.0};
     const int rows = population.GetListLength();
     for (int row = 1; row <= rows; ++row) {
         const double value = objective.Evaluate(*population.GetListItem(row), functionNo);

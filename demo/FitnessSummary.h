@@ -19,8 +19,8 @@ struct FitnessSummary
 
 // Where the running extremes start: ±1.79769313486232 × 10^307, short of the largest double,
 // so that the first value replaces both. A population of no rows keeps them.
-inline constexpr double FitnessMinimumStart = 1.79769313486232e307;
-inline constexpr double FitnessMaximumStart = -FitnessMinimumStart;
+inline constexpr double fitnessMinimumStart = 1.79769313486232e307;
+inline constexpr double fitnessMaximumStart = -fitnessMinimumStart;
 
 // Scores each row of `population` with function `functionNo` of `objective`. The mean of no
 // rows is not a number.

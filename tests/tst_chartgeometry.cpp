@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
@@ -98,15 +98,15 @@ void TestChartGeometry::toPixel_data()
     QTest::newRow("range over all doubles") << -1e308 << 1e308 << 0 << 100 << 0.0 << 50;
     QTest::newRow("zero span") << 5.0 << 5.0 << 40 << 988 << 5.0 << 40;
     QTest::newRow("single pixel") << 0.0 << 1.0 << 40 << 40 << 1.0 << 40;
-    QTest::newRow("infinite end") << 0.0 << Infinity << 40 << 988 << 1.0 << 40;
-    QTest::newRow("NaN end") << NotANumber << 1.0 << 40 << 988 << 1.0 << 40;
-    QTest::newRow("NaN value") << 0.0 << 1.0 << 40 << 988 << NotANumber << 40;
+    QTest::newRow("infinite end") << 0.0 << infinity << 40 << 988 << 1.0 << 40;
+    QTest::newRow("NaN end") << notANumber << 1.0 << 40 << 988 << 1.0 << 40;
+    QTest::newRow("NaN value") << 0.0 << 1.0 << 40 << 988 << notANumber << 40;
     QTest::newRow("huge value clamped")
-        << 0.0 << 1.0 << 40 << 988 << 1e300 << ChartAxis::PixelLimit;
+        << 0.0 << 1.0 << 40 << 988 << 1e300 << ChartAxis::pixelLimit;
     QTest::newRow("infinite value clamped")
-        << 0.0 << 1.0 << 286 << 20 << Infinity << -ChartAxis::PixelLimit;
+        << 0.0 << 1.0 << 286 << 20 << infinity << -ChartAxis::pixelLimit;
     QTest::newRow("tiny range puts ordinary values far out")
-        << 0.0 << 1e-300 << 40 << 988 << -1.0 << -ChartAxis::PixelLimit;
+        << 0.0 << 1e-300 << 40 << 988 << -1.0 << -ChartAxis::pixelLimit;
 }
 
 void TestChartGeometry::toPixel()
@@ -133,7 +133,7 @@ void TestChartGeometry::toDataDelta_data()
     QTest::newRow("x to the left") << -4.0 << 13.0 << 40 << 988 << -474 << -8.5;
     QTest::newRow("y downwards is down the range") << -1.0 << 19.0 << 286 << 20 << 133 << -10.0;
     QTest::newRow("zero span") << 3.0 << 3.0 << 40 << 988 << 100 << 0.0;
-    QTest::newRow("NaN end") << NotANumber << 3.0 << 40 << 988 << 100 << 0.0;
+    QTest::newRow("NaN end") << notANumber << 3.0 << 40 << 988 << 100 << 0.0;
     QTest::newRow("single pixel") << 0.0 << 1.0 << 40 << 40 << 100 << 0.0;
     QTest::newRow("no move over all doubles") << -1e308 << 1e308 << 0 << 100 << 0 << 0.0;
 }
@@ -171,7 +171,7 @@ void TestChartGeometry::gridLines_data()
     QTest::newRow("closer than 2 pixels") << 0.0 << 1000.0 << 1.0 << 948 << QList<double>{};
     QTest::newRow("2 pixels apart") << 0.0 << 4.0 << 1.0 << 8 << QList<double>{0, 1, 2, 3};
     QTest::newRow("zero span") << 7.0 << 7.0 << 1.0 << 948 << QList<double>{};
-    QTest::newRow("infinite end") << -Infinity << 7.0 << 1.0 << 948 << QList<double>{};
+    QTest::newRow("infinite end") << -infinity << 7.0 << 1.0 << 948 << QList<double>{};
 }
 
 void TestChartGeometry::gridLines()
@@ -202,7 +202,7 @@ void TestChartGeometry::tickStep_data()
     QTest::newRow("small fractions") << 0.0 << 0.003 << 266 << 20.0 << 0.0 << 0.0005;
     QTest::newRow("large numbers") << 0.0 << 3e12 << 948 << 30.0 << 1.0 << 1e11;
     QTest::newRow("zero span") << 1.0 << 1.0 << 948 << 30.0 << 1.0 << 0.0;
-    QTest::newRow("infinite end") << 0.0 << Infinity << 948 << 30.0 << 1.0 << 0.0;
+    QTest::newRow("infinite end") << 0.0 << infinity << 948 << 30.0 << 1.0 << 0.0;
 }
 
 void TestChartGeometry::tickStep()
@@ -239,8 +239,8 @@ void TestChartGeometry::positionsStayBounded_data()
     QTest::newRow("narrow beyond integer precision") << 1e300 << 1.0000000000000002e300;
     QTest::newRow("tiny") << 0.0 << 1e-300;
     QTest::newRow("denormal") << 0.0 << 5e-324;
-    QTest::newRow("infinite") << -Infinity << Infinity;
-    QTest::newRow("NaN") << NotANumber << 1.0;
+    QTest::newRow("infinite") << -infinity << infinity;
+    QTest::newRow("NaN") << notANumber << 1.0;
 }
 
 void TestChartGeometry::positionsStayBounded()
@@ -257,7 +257,7 @@ void TestChartGeometry::positionsStayBounded()
                  {axis.ticks(step), axis.shortTicks(step), axis.gridLines(1.0)}) {
                 QVERIFY(positions.size() <= pixels + 1);
                 for (double position : positions)
-                    QVERIFY(std::abs(axis.toPixel(position)) <= ChartAxis::PixelLimit);
+                    QVERIFY(std::abs(axis.toPixel(position)) <= ChartAxis::pixelLimit);
             }
         }
     }
@@ -282,8 +282,8 @@ void TestChartGeometry::yDecimals_data()
     QTest::newRow("span 0.01") << 0.01 << false << 4;
     QTest::newRow("zero span") << 0.0 << true << 0;
     QTest::newRow("negative span counts by size") << -20.0 << false << 1;
-    QTest::newRow("infinite span") << Infinity << true << 0;
-    QTest::newRow("NaN span") << NotANumber << true << 0;
+    QTest::newRow("infinite span") << infinity << true << 0;
+    QTest::newRow("NaN span") << notANumber << true << 0;
 }
 
 void TestChartGeometry::yDecimals()
@@ -309,7 +309,7 @@ void TestChartGeometry::labelTexts_data()
     QTest::newRow("x off whole") << TickLabels::xLabel(2.99999) << "";
     QTest::newRow("x half") << TickLabels::xLabel(0.5) << "";
     QTest::newRow("x negative zero") << TickLabels::xLabel(-0.0) << "0";
-    QTest::newRow("x NaN") << TickLabels::xLabel(NotANumber) << "";
+    QTest::newRow("x NaN") << TickLabels::xLabel(notANumber) << "";
     QTest::newRow("y one decimal") << TickLabels::yLabel(2.0, 20.0) << "2.0";
     QTest::newRow("y negative zero") << TickLabels::yLabel(-0.0, 20.0) << "0.0";
     QTest::newRow("y no decimals") << TickLabels::yLabel(150.0, 300.0) << "150";
@@ -338,7 +338,7 @@ void TestChartGeometry::depthOffset_data()
     QTest::newRow("straight left") << 20 << 180 << QPoint(-20, 0);
     QTest::newRow("no depth") << 0 << 30 << QPoint(0, 0);
     QTest::newRow("huge depth clamped")
-        << std::numeric_limits<int>::max() << 0 << QPoint(ChartAxis::PixelLimit, 0);
+        << std::numeric_limits<int>::max() << 0 << QPoint(ChartAxis::pixelLimit, 0);
 }
 
 void TestChartGeometry::depthOffset()

@@ -233,7 +233,7 @@ public:
         for (int i = 0; i < length; ++i) {
             const QString& character = characters[between(0, int(characters.size()) - 1)];
             generated.text += character;
-            if (i < TMyStringVect::MaxTextLength)
+            if (i < TMyStringVect::maxTextLength)
                 generated.kept += character;
         }
         return generated;

@@ -483,7 +483,7 @@ void TestTNTabEd::rowTitleRunsUpToTheColumnBorder()
     justWideEnough.setHeaderColumnWidth(leftPadding + titleWidth + border);
     wide.setHeaderColumnWidth(200);
 
-    const QRect titleRoom(0, 0, leftPadding + titleWidth, TNTabEd::DefaultRowHeight - border);
+    const QRect titleRoom(0, 0, leftPadding + titleWidth, TNTabEd::defaultRowHeight - border);
     QTRY_COMPARE(justWideEnough.verticalHeader()->grab(titleRoom).toImage(),
                  wide.verticalHeader()->grab(titleRoom).toImage());
 }

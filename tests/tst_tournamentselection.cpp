@@ -206,10 +206,10 @@ void TestTournamentSelection::fitnessSummary_data()
         << -1e308 << 1e308 << 0.0;
     QTest::newRow("every value above the minimum's start")
         << PopulationRows{{1e308, 0}, {5e307, 0}} << 5 << std::vector<double>{1e308, 5e307}
-        << FitnessMinimumStart << 1e308 << (1e308 + 5e307) / 2;
+        << fitnessMinimumStart << 1e308 << (1e308 + 5e307) / 2;
     QTest::newRow("every value below the maximum's start")
         << PopulationRows{{-1e308, 0}} << 5 << std::vector<double>{-1e308} << -1e308
-        << FitnessMaximumStart << -1e308;
+        << fitnessMaximumStart << -1e308;
 }
 
 void TestTournamentSelection::fitnessSummary()

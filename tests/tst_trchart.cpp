@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 const QSize ChartSize(1008, 326);
 const QColor Silver(192, 192, 192);
 
@@ -484,7 +484,7 @@ void TestTRChart::panningNeedsLeftButtonInPlotArea()
 
     // A pan over a range that cannot be mapped leaves it as it is.
     chart.setXRange(2, 2);
-    chart.setYRange(NotANumber, 1);
+    chart.setYRange(notANumber, 1);
     drag(Qt::LeftButton, QPoint(500, 150));
     QCOMPARE(chart.xLow(), 2.0);
     QCOMPARE(chart.xHigh(), 2.0);
@@ -531,8 +531,8 @@ void TestTRChart::degenerateRangesPaint_data()
     QTest::newRow("all doubles") << -1.7e308 << 1.7e308 << -1.7e308 << 1.7e308;
     QTest::newRow("narrow far out") << 1e300 << 1.0000000000000002e300 << 1e15 << 1e15 + 1;
     QTest::newRow("tiny") << 0.0 << 1e-300 << 0.0 << 5e-324;
-    QTest::newRow("infinite") << -Infinity << Infinity << 0.0 << Infinity;
-    QTest::newRow("NaN") << NotANumber << NotANumber << NotANumber << 1.0;
+    QTest::newRow("infinite") << -infinity << infinity << 0.0 << infinity;
+    QTest::newRow("NaN") << notANumber << notANumber << notANumber << 1.0;
 }
 
 void TestTRChart::degenerateRangesPaint()
@@ -544,7 +544,7 @@ void TestTRChart::degenerateRangesPaint()
 
     TRChart chart;
     setUpExample(chart);
-    chart.addBar(NotANumber, Infinity, -Infinity, 1e300, std::numeric_limits<int>::max(), 45);
+    chart.addBar(notANumber, infinity, -infinity, 1e300, std::numeric_limits<int>::max(), 45);
     chart.setXRange(xLow, xHigh);
     chart.setYRange(yLow, yHigh);
     for (const QSize& size : {ChartSize, QSize(140, 80), QSize(10, 10)}) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 struct Bar
 {
@@ -92,8 +92,8 @@ void TestTRChartAccessible::readsAsATableOfBars_data()
         << "x"
         << "y"
         << QList<Bar>{{0.6, 0, 1.4, 1},
-                      {1.6, 0, 2.4, NotANumber},
-                      {NotANumber, 0, 3.4, 3},
+                      {1.6, 0, 2.4, notANumber},
+                      {notANumber, 0, 3.4, 3},
                       {3.6, 0, 4.4, 4}}
         << AccessibleTable{"Graf",
                            "x, od -4 do 8; y, od -5 do 19,5",

@@ -11,13 +11,13 @@ namespace {
 
 // Positions that lie within this fraction of a spacing of a range end count as on it, so that
 // rounding in the division does not lose the tick at the end.
-constexpr double EndTolerance = 1e-9;
-constexpr double MinimumGridSpacing = 2.0;
-constexpr double MinimumShortTickSpacing = 3.0;
-constexpr int MinimumLabelledTicks = 3;
+constexpr double endTolerance = 1e-9;
+constexpr double minimumGridSpacing = 2.0;
+constexpr double minimumShortTickSpacing = 3.0;
+constexpr int minimumLabelledTicks = 3;
 // From a step no wider than about the range, this many steps down the 1-2-5 ladder reach a
 // third of it, where three ticks always fit.
-constexpr int MaximumStepReductions = 4;
+constexpr int maximumStepReductions = 4;
 
 double powerOfTenBelow(double value)
 {
@@ -69,7 +69,7 @@ int ChartAxis::roundToPixel(double position)
 {
     if (std::isnan(position))
         return 0;
-    return int(std::round(std::clamp(position, double(-PixelLimit), double(PixelLimit))));
+    return int(std::round(std::clamp(position, double(-pixelLimit), double(pixelLimit))));
 }
 
 bool ChartAxis::mappable() const
@@ -111,9 +111,9 @@ QList<double> ChartAxis::multiples(double from, double to, double spacing, bool 
     QList<double> positions;
     if (!mappable() || !usableStep(spacing))
         return positions;
-    const double firstIndex = std::ceil(from / spacing - EndTolerance);
-    const double lastIndex = includeTo ? std::floor(to / spacing + EndTolerance)
-                                       : std::ceil(to / spacing - EndTolerance) - 1;
+    const double firstIndex = std::ceil(from / spacing - endTolerance);
+    const double lastIndex = includeTo ? std::floor(to / spacing + endTolerance)
+                                       : std::ceil(to / spacing - endTolerance) - 1;
     // More positions than pixels could not be told apart; the cap also bounds the loop when
     // the indices are too large for consecutive ones to differ.
     const double count =
@@ -127,7 +127,7 @@ QList<double> ChartAxis::multiples(double from, double to, double spacing, bool 
 
 QList<double> ChartAxis::gridLines(double spacing) const
 {
-    if (pixelSpacing(spacing) < MinimumGridSpacing)
+    if (pixelSpacing(spacing) < minimumGridSpacing)
         return {};
     return multiples(lowEnd, highEnd, spacing, false);
 }
@@ -147,8 +147,8 @@ double ChartAxis::tickStep(double minimumPixelSpacing, double minimumStep) const
     const double widest = niceStepAtLeast(std::abs(halfSpan()));
     double step = std::min(
         niceStepAtLeast(std::max(minimumPixelSpacing / pixelsPerUnit, minimumStep)), widest);
-    for (int reduction = 0; reduction < MaximumStepReductions && usableStep(step) &&
-                            ticks(step).size() < MinimumLabelledTicks;
+    for (int reduction = 0; reduction < maximumStepReductions && usableStep(step) &&
+                            ticks(step).size() < minimumLabelledTicks;
          ++reduction)
         step = niceStepBelow(step);
     return usableStep(step) ? step : 0.0;
@@ -161,7 +161,7 @@ QList<double> ChartAxis::shortTicks(double step) const
     // Halves between steps of 1 and 2, fifths between steps of 5.
     const double mantissa = std::round(step / powerOfTenBelow(step));
     const double shortStep = mantissa >= 5.0 ? step / 5.0 : step / 2.0;
-    if (pixelSpacing(shortStep) < MinimumShortTickSpacing)
+    if (pixelSpacing(shortStep) < minimumShortTickSpacing)
         return {};
     return ticks(shortStep);
 }

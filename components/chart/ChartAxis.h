@@ -14,7 +14,7 @@ class ChartAxis
 public:
     // Pixel positions are held within this distance of the origin, so that values far outside
     // the range still convert to int and stay within what the painter handles.
-    static constexpr int PixelLimit = 100000;
+    static constexpr int pixelLimit = 100000;
 
     ChartAxis(double low, double high, int firstPixel, int lastPixel);
 
@@ -38,7 +38,7 @@ public:
     // The unlabelled ticks between those of step; none when closer than 3 pixels.
     QList<double> shortTicks(double step) const;
 
-    // Rounds a pixel position given in double, clamped to PixelLimit; not a number gives 0.
+    // Rounds a pixel position given in double, clamped to pixelLimit; not a number gives 0.
     static int roundToPixel(double position);
 
 private:

@@ -9,10 +9,10 @@ namespace {
 
 QRect plotAreaOf(QSize widgetSize)
 {
-    const QPoint topLeft(ChartGeometry::LeftMargin, ChartGeometry::TopMargin);
+    const QPoint topLeft(ChartGeometry::leftMargin, ChartGeometry::topMargin);
     const QPoint bottomRight(
-        std::max(topLeft.x(), widgetSize.width() - ChartGeometry::RightMargin),
-        std::max(topLeft.y(), widgetSize.height() - ChartGeometry::BottomMargin));
+        std::max(topLeft.x(), widgetSize.width() - ChartGeometry::rightMargin),
+        std::max(topLeft.y(), widgetSize.height() - ChartGeometry::bottomMargin));
     return QRect(topLeft, bottomRight);
 }
 

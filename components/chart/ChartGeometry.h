@@ -14,10 +14,10 @@
 class ChartGeometry
 {
 public:
-    static constexpr int LeftMargin = 40;
-    static constexpr int RightMargin = 20;
-    static constexpr int TopMargin = 20;
-    static constexpr int BottomMargin = 40;
+    static constexpr int leftMargin = 40;
+    static constexpr int rightMargin = 20;
+    static constexpr int topMargin = 20;
+    static constexpr int bottomMargin = 40;
 
     ChartGeometry(QSize widgetSize, double xLow, double xHigh, double yLow, double yHigh);
 

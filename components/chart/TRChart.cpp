@@ -20,24 +20,24 @@
 
 namespace {
 
-constexpr double XGridSpacing = 1.0;
-constexpr double YGridSpacing = 50.0;
+constexpr double xGridSpacing = 1.0;
+constexpr double yGridSpacing = 50.0;
 const QColor GridColor(192, 192, 192);
-constexpr int LongTickLength = 5;
-constexpr int ShortTickLength = 3;
-constexpr int LabelGap = 2;
-constexpr int XTitleBelowAxis = 20;
-constexpr int YTitleAbovePlot = 16;
+constexpr int longTickLength = 5;
+constexpr int shortTickLength = 3;
+constexpr int labelGap = 2;
+constexpr int xTitleBelowAxis = 20;
+constexpr int yTitleAbovePlot = 16;
 // x labels are whole numbers, so a finer labelled step would leave ticks without labels.
-constexpr double XMinimumStep = 1.0;
-constexpr double YMinimumStep = 0.0;
-constexpr int LabelPixelSize = 13;
-const QSize MinimumSize(ChartGeometry::LeftMargin + ChartGeometry::RightMargin + 80,
-                        ChartGeometry::TopMargin + ChartGeometry::BottomMargin + 20);
+constexpr double xMinimumStep = 1.0;
+constexpr double yMinimumStep = 0.0;
+constexpr int labelPixelSize = 13;
+const QSize MinimumSize(ChartGeometry::leftMargin + ChartGeometry::rightMargin + 80,
+                        ChartGeometry::topMargin + ChartGeometry::bottomMargin + 20);
 const QSize PreferredSize(400, 250);
 // A line's stroke and the dots on its points.
-constexpr double LineWidth = 2.0;
-constexpr double PointRadius = 3.0;
+constexpr double lineWidth = 2.0;
+constexpr double pointRadius = 3.0;
 
 // The rectangle whose 1-pixel outline runs along the edge pixels of `pixels`: a stroked
 // rectangle covers one pixel more than its size to the right and below.
@@ -50,7 +50,7 @@ QRect outlineOf(const QRect& pixels)
 
 TRChart::TRChart(QWidget* parent)
     : QWidget(parent)
-    , labelFont(pixelFont(QStringLiteral("MS Sans Serif"), LabelPixelSize))
+    , labelFont(pixelFont(QStringLiteral("MS Sans Serif"), labelPixelSize))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button pressed set the cursor for plot area and margins.
@@ -159,12 +159,12 @@ void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
     const QRect plot = geometry.plotArea();
     const ChartAxis& axis = geometry.xAxis();
     const QFontMetrics metrics(labelFont);
-    const int labelTop = plot.bottom() + LongTickLength + LabelGap;
+    const int labelTop = plot.bottom() + longTickLength + labelGap;
 
     const int widestLabel =
         std::max(metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.low()))),
                  metrics.horizontalAdvance(TickLabels::xLabel(std::round(axis.high()))));
-    const double step = axis.tickStep(widestLabel + 2 * metrics.averageCharWidth(), XMinimumStep);
+    const double step = axis.tickStep(widestLabel + 2 * metrics.averageCharWidth(), xMinimumStep);
     const QList<double> labelledTicks = axis.ticks(step);
 
     PainterStateGuard guard(painter);
@@ -172,11 +172,11 @@ void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     for (double value : axis.shortTicks(step)) {
         const int x = axis.toPixel(value);
-        painter.drawLine(x, plot.bottom(), x, plot.bottom() + ShortTickLength);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + shortTickLength);
     }
     for (double value : labelledTicks) {
         const int x = axis.toPixel(value);
-        painter.drawLine(x, plot.bottom(), x, plot.bottom() + LongTickLength);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + longTickLength);
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
@@ -185,7 +185,7 @@ void TRChart::drawXAxis(QPainter& painter, const ChartGeometry& geometry) const
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
                          TickLabels::xLabel(value));
     painter.drawText(
-        QRect(plot.left(), plot.bottom() + XTitleBelowAxis, plot.width(), metrics.height()),
+        QRect(plot.left(), plot.bottom() + xTitleBelowAxis, plot.width(), metrics.height()),
         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, xAxisTitle);
 }
 
@@ -194,9 +194,9 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
     const QRect plot = geometry.plotArea();
     const ChartAxis& axis = geometry.yAxis();
     const QFontMetrics metrics(labelFont);
-    const int labelRight = plot.left() - LongTickLength - LabelGap;
+    const int labelRight = plot.left() - longTickLength - labelGap;
     const double span = std::abs(axis.high() - axis.low());
-    const double step = axis.tickStep(metrics.height() + LabelGap, YMinimumStep);
+    const double step = axis.tickStep(metrics.height() + labelGap, yMinimumStep);
     const QList<double> labelledTicks = axis.ticks(step);
 
     PainterStateGuard guard(painter);
@@ -204,11 +204,11 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
     for (double value : axis.shortTicks(step)) {
         const int y = axis.toPixel(value);
-        painter.drawLine(plot.left() - ShortTickLength, y, plot.left(), y);
+        painter.drawLine(plot.left() - shortTickLength, y, plot.left(), y);
     }
     for (double value : labelledTicks) {
         const int y = axis.toPixel(value);
-        painter.drawLine(plot.left() - LongTickLength, y, plot.left(), y);
+        painter.drawLine(plot.left() - longTickLength, y, plot.left(), y);
     }
 
     painter.setPen(palette().color(QPalette::WindowText));
@@ -216,7 +216,7 @@ void TRChart::drawYAxis(QPainter& painter, const ChartGeometry& geometry) const
         painter.drawText(QRect(0, axis.toPixel(value), labelRight, 0),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                          TickLabels::yLabel(value, span));
-    painter.drawText(QRect(plot.left(), plot.top() - YTitleAbovePlot, 0, metrics.height()),
+    painter.drawText(QRect(plot.left(), plot.top() - yTitleAbovePlot, 0, metrics.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, yAxisTitle);
 }
 
@@ -246,14 +246,14 @@ void TRChart::drawLine(QPainter& painter, const ChartGeometry& geometry,
     QPolygonF pixels;
     for (const QPointF& point : line.points)
         pixels << QPointF(geometry.toPixelX(point.x()) + 0.5, geometry.toPixelY(point.y()) + 0.5);
-    painter.setPen(QPen(line.color, LineWidth, line.style, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(line.color, lineWidth, line.style, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(pixels);
     if (!line.pointsMarked)
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(line.color);
     for (const QPointF& pixel : pixels)
-        painter.drawEllipse(pixel, PointRadius, PointRadius);
+        painter.drawEllipse(pixel, pointRadius, pointRadius);
 }
 
 void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const
@@ -261,11 +261,11 @@ void TRChart::drawGrid(QPainter& painter, const ChartGeometry& geometry) const
     const QRect plot = geometry.plotArea();
     PainterStateGuard guard(painter);
     painter.setPen(QPen(GridColor, 1, Qt::DotLine));
-    for (double value : geometry.xAxis().gridLines(XGridSpacing)) {
+    for (double value : geometry.xAxis().gridLines(xGridSpacing)) {
         const int x = geometry.toPixelX(value);
         painter.drawLine(x, plot.top(), x, plot.bottom());
     }
-    for (double value : geometry.yAxis().gridLines(YGridSpacing)) {
+    for (double value : geometry.yAxis().gridLines(yGridSpacing)) {
         const int y = geometry.toPixelY(value);
         painter.drawLine(plot.left(), y, plot.right(), y);
     }

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int ColumnCount = 2;
-constexpr int ColumnHeaderCount = ColumnCount;
+constexpr int tableColumns = 2;
+constexpr int columnHeaderCount = tableColumns;
 // Each row holds its header and one cell per column.
-constexpr int ChildrenPerRow = 1 + ColumnCount;
+constexpr int childrenPerRow = 1 + tableColumns;
 
 // Numbers as a screen reader says them best: with the user's own decimal separator, in the
 // digits the screen shows.
@@ -87,7 +87,7 @@ int TRChartAccessible::rowCount() const
 
 int TRChartAccessible::columnCount() const
 {
-    return ColumnCount;
+    return tableColumns;
 }
 
 QString TRChartAccessible::columnDescription(int column) const
@@ -136,7 +136,7 @@ QRect TRChartAccessible::barRect(int row) const
 
 int TRChartAccessible::childCount() const
 {
-    return ColumnHeaderCount + rowCount() * ChildrenPerRow;
+    return columnHeaderCount + rowCount() * childrenPerRow;
 }
 
 QAccessibleInterface* TRChartAccessible::child(int index) const
@@ -157,21 +157,21 @@ int TRChartAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* TRChartAccessible::cellAt(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= tableColumns)
         return nullptr;
-    return madeChild(ColumnHeaderCount + row * ChildrenPerRow + 1 + column);
+    return madeChild(columnHeaderCount + row * childrenPerRow + 1 + column);
 }
 
 QAccessibleInterface* TRChartAccessible::columnHeader(int column) const
 {
-    return column >= 0 && column < ColumnCount ? madeChild(column) : nullptr;
+    return column >= 0 && column < tableColumns ? madeChild(column) : nullptr;
 }
 
 QAccessibleInterface* TRChartAccessible::rowHeader(int row) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    return madeChild(ColumnHeaderCount + row * ChildrenPerRow);
+    return madeChild(columnHeaderCount + row * childrenPerRow);
 }
 
 QAccessibleInterface* TRChartAccessible::madeChild(int index) const
@@ -181,11 +181,11 @@ QAccessibleInterface* TRChartAccessible::madeChild(int index) const
     using Kind = TRChartAccessibleCell::Kind;
     auto* self = const_cast<TRChartAccessible*>(this);
     QAccessibleInterface* cell = nullptr;
-    if (index < ColumnHeaderCount) {
+    if (index < columnHeaderCount) {
         cell = new TRChartAccessibleCell(self, Kind::ColumnHeader, -1, index);
     } else {
-        const int row = (index - ColumnHeaderCount) / ChildrenPerRow;
-        const int place = (index - ColumnHeaderCount) % ChildrenPerRow;
+        const int row = (index - columnHeaderCount) / childrenPerRow;
+        const int place = (index - columnHeaderCount) % childrenPerRow;
         cell = place == 0 ? new TRChartAccessibleCell(self, Kind::RowHeader, row, -1)
                           : new TRChartAccessibleCell(self, Kind::Value, row, place - 1);
     }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr double WholeNumberTolerance = 1e-6;
-constexpr double ExponentAbove = 1e6;
-constexpr double ExponentBelow = 1e-4;
-constexpr double NoDecimalsFrom = 100.0;
-constexpr int ExponentDigits = 2;
+constexpr double wholeNumberTolerance = 1e-6;
+constexpr double exponentAbove = 1e6;
+constexpr double exponentBelow = 1e-4;
+constexpr double noDecimalsFrom = 100.0;
+constexpr int exponentDigits = 2;
 
 // QString::number never looks at the locale, which keeps the point as the separator.
 QString formatted(double value, char format, int precision)
@@ -28,7 +28,7 @@ namespace TickLabels {
 QString xLabel(double value)
 {
     const double whole = std::round(value);
-    if (!std::isfinite(value) || std::abs(value - whole) > WholeNumberTolerance)
+    if (!std::isfinite(value) || std::abs(value - whole) > wholeNumberTolerance)
         return {};
     return formatted(whole, 'f', 0);
 }
@@ -36,9 +36,9 @@ QString xLabel(double value)
 std::optional<int> yDecimals(double span)
 {
     span = std::abs(span);
-    if (!std::isfinite(span) || span >= ExponentAbove || span <= ExponentBelow)
+    if (!std::isfinite(span) || span >= exponentAbove || span <= exponentBelow)
         return std::nullopt;
-    if (span >= NoDecimalsFrom)
+    if (span >= noDecimalsFrom)
         return 0;
     return 2 - int(std::round(std::log(span) / 2.5));
 }
@@ -47,7 +47,7 @@ QString yLabel(double value, double span)
 {
     if (const std::optional<int> decimals = yDecimals(span))
         return formatted(value, 'f', *decimals);
-    return formatted(value, 'e', ExponentDigits);
+    return formatted(value, 'e', exponentDigits);
 }
 
 } // namespace TickLabels

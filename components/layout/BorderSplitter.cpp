@@ -15,9 +15,9 @@ BorderSplitter::BorderSplitter(const QString& objectName, Qt::Orientation orient
 {
     setObjectName(objectName);
     if (orientation == Qt::Vertical)
-        setFixedHeight(Thickness);
+        setFixedHeight(thickness);
     else
-        setFixedWidth(Thickness);
+        setFixedWidth(thickness);
     setExtent(extent);
 }
 
@@ -49,7 +49,7 @@ int BorderSplitter::largestExtent() const
 {
     const QRect room = parentWidget()->contentsRect();
     const int total = areasFollow == Qt::Vertical ? room.height() : room.width();
-    return std::max(MinimumExtent, total - Thickness - MinimumExtent);
+    return std::max(minimumExtent, total - thickness - minimumExtent);
 }
 
 void BorderSplitter::enterEvent(QEnterEvent* event)
@@ -75,7 +75,7 @@ void BorderSplitter::mouseMoveEvent(QMouseEvent* event)
     if (!dragging || !active())
         return QWidget::mouseMoveEvent(event);
     const int moved = along(event->globalPosition()) - pressPosition;
-    setExtent(std::clamp(pressExtent + moved, MinimumExtent, largestExtent()));
+    setExtent(std::clamp(pressExtent + moved, minimumExtent, largestExtent()));
 }
 
 void BorderSplitter::mouseReleaseEvent(QMouseEvent* event)

@@ -13,8 +13,8 @@ class BorderSplitter : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Thickness = 3;
-    static constexpr int MinimumExtent = 30;
+    static constexpr int thickness = 3;
+    static constexpr int minimumExtent = 30;
 
     // `orientation` is the direction in which the areas follow each other, as for QSplitter;
     // `resized` is the area before the bar, fixed at `extent` until the bar is dragged.

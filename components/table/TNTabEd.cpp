@@ -54,19 +54,19 @@ TNTabEd::TNTabEd(QWidget* parent)
 
     QHeaderView* columnTitles = horizontalHeader();
     columnTitles->setSectionResizeMode(QHeaderView::Interactive);
-    columnTitles->setDefaultSectionSize(DefaultColumnWidth);
+    columnTitles->setDefaultSectionSize(defaultColumnWidth);
     columnTitles->setDefaultAlignment(Qt::AlignCenter);
     // Selecting cells leaves the titles as they are.
     columnTitles->setHighlightSections(false);
     // The title row is as high as the other rows; only those can be resized.
-    columnTitles->setFixedHeight(DefaultRowHeight);
+    columnTitles->setFixedHeight(defaultRowHeight);
 
     QHeaderView* rowTitles = verticalHeader();
     rowTitles->setSectionResizeMode(QHeaderView::Interactive);
-    rowTitles->setDefaultSectionSize(DefaultRowHeight);
+    rowTitles->setDefaultSectionSize(defaultRowHeight);
     rowTitles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rowTitles->setHighlightSections(false);
-    setHeaderColumnWidth(DefaultHeaderColumnWidth);
+    setHeaderColumnWidth(defaultHeaderColumnWidth);
 
     setNrOfColumns(1);
     setNrOfRows(1);

@@ -19,9 +19,9 @@ class TNTabEd : public QTableView, public NumericTable
     Q_OBJECT
 
 public:
-    static constexpr int DefaultHeaderColumnWidth = 80;
-    static constexpr int DefaultColumnWidth = 64;
-    static constexpr int DefaultRowHeight = 24;
+    static constexpr int defaultHeaderColumnWidth = 80;
+    static constexpr int defaultColumnWidth = 64;
+    static constexpr int defaultRowHeight = 24;
 
     explicit TNTabEd(QWidget* parent = nullptr);
 

@@ -45,7 +45,7 @@ void TNTabEdModel::Clear()
     for (int row = 1; row <= rows; ++row)
         rowNames[row - 1] = defaultRowName(row);
     std::fill(values.begin(), values.end(), 0.0);
-    std::fill(decimals.begin(), decimals.end(), DefaultDecimals);
+    std::fill(decimals.begin(), decimals.end(), defaultDecimals);
     announceTitles(Qt::Horizontal, 0, columnCount() - 1);
     announceTitles(Qt::Vertical, 0, rowCount() - 1);
     announceAllCellsChanged();
@@ -91,7 +91,7 @@ void TNTabEdModel::setNrOfColumns(int count)
     else
         beginRemoveColumns(QModelIndex(), first + count, first + columns - 1);
 
-    const int newDecimals = decimals.empty() ? DefaultDecimals : decimals.back();
+    const int newDecimals = decimals.empty() ? defaultDecimals : decimals.back();
     decimals.resize(count, newDecimals);
     columnNames.resize(count);
     for (int column = columns + 1; column <= count; ++column)
@@ -144,7 +144,7 @@ void TNTabEdModel::setColName(int column, const QString& name)
 {
     if (!containsColumn(column))
         return;
-    columnNames[column - 1] = firstCharacters(name, NameLength);
+    columnNames[column - 1] = firstCharacters(name, nameLength);
     const int section = firstDataModelColumn() + column - 1;
     announceTitles(Qt::Horizontal, section, section);
 }
@@ -158,7 +158,7 @@ void TNTabEdModel::setRowName(int row, const QString& name)
 {
     if (!containsRow(row))
         return;
-    rowNames[row - 1] = firstCharacters(name, NameLength);
+    rowNames[row - 1] = firstCharacters(name, nameLength);
     const int section = firstDataModelRow() + row - 1;
     announceTitles(Qt::Vertical, section, section);
 }
@@ -187,7 +187,7 @@ void TNTabEdModel::setColumnDecimals(int column, int newDecimals)
 {
     if (!containsColumn(column))
         return;
-    decimals[column - 1] = std::clamp(newDecimals, 0, MaximumDecimals);
+    decimals[column - 1] = std::clamp(newDecimals, 0, maximumDecimals);
     if (rows == 0)
         return;
     const int modelColumn = firstDataModelColumn() + column - 1;

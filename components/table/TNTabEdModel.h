@@ -21,9 +21,9 @@ class TNTabEdModel : public QAbstractTableModel, public NumericTable
     Q_OBJECT
 
 public:
-    static constexpr int NameLength = 50;
-    static constexpr int DefaultDecimals = 3;
-    static constexpr int MaximumDecimals = 15;
+    static constexpr int nameLength = 50;
+    static constexpr int defaultDecimals = 3;
+    static constexpr int maximumDecimals = 15;
     static inline const QColor CellTextColour{0, 32, 0};
 
     explicit TNTabEdModel(QObject* parent = nullptr);

@@ -8,7 +8,7 @@
 # long it takes. A patch is made for one Qt version and applied to that version only: another
 # Qt is built without it, with a warning, rather than not at all. A build made with other
 # patches is made again.
-#   build-static.sh PREFIX "for Windows (about 30 minutes on two cores)" \
+#   build-static.sh PREFIX "for Windows (once per Qt version; it takes a while)" \
 #       [--patch-for QT-VERSION FILE]... CONFIGURE-ARGS [-- CMAKE-ARGS]
 set -euo pipefail
 

@@ -164,8 +164,8 @@ async def play_law(press, lines, counted=None):
     return counts, times
 
 
-# The law window runs this many times, and its middle time is taken: single runs here differ by
-# a third, on the desktop as in the page.
+# The law window runs this many times, and its middle time is taken: single runs here differ
+# widely, on the desktop as in the page.
 LAW_RUNS = 3
 
 
@@ -423,7 +423,7 @@ async def first_window(browser, base, page, first_line):
 
 
 # A first window is timed this many times, alternating between the pages, and the middle time
-# taken: single loads here differ by a third from one to the next.
+# taken: single loads here differ widely from one to the next.
 FIRST_WINDOW_LOADS = 3
 
 

@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/emscripten-env.sh"
 
-exec "$here/../../tools/qt/build-static.sh" "$1" "for the browser (about 10 minutes on two cores)" \
+exec "$here/../../tools/qt/build-static.sh" "$1" "for the browser (once per Qt version; it takes a while)" \
     --patch-for 6.4.2 "$here/qt-compositor.patch" \
     -xplatform wasm-emscripten -optimize-size -no-warnings-are-errors \
     -no-dbus -no-icu -no-feature-network -no-feature-sql -no-feature-printsupport \

@@ -9,7 +9,7 @@ here=$(dirname "$(readlink -f "$0")")
 
 # Debian's source lacks the wintab headers that tablet events need; with Direct2D off, the
 # DirectWrite 3 font database does not link in this Qt version.
-exec "$here/../../tools/qt/build-static.sh" "$1" "for Windows (about 30 minutes on two cores)" \
+exec "$here/../../tools/qt/build-static.sh" "$1" "for Windows (once per Qt version; it takes a while)" \
     -static-runtime -xplatform win32-g++ \
     -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-sql \
     -no-feature-printsupport -no-feature-concurrent -no-feature-zstd \
