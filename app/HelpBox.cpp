@@ -92,11 +92,12 @@ HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
 {
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(tr("Nápověda – %1").arg(QCoreApplication::applicationName()));
-    auto* text = new QLabel(keysText() + aboutText(lesson), this);
-    text->setObjectName(QStringLiteral("HelpText"));
-    text->setTextFormat(Qt::RichText);
-    text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    controls.text = new QLabel(keysText() + aboutText(lesson), this);
+    controls.text->setObjectName(QStringLiteral("HelpText"));
+    controls.text->setTextFormat(Qt::RichText);
+    controls.text->setWordWrap(true);
+    controls.text->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     const auto languageButton = [&](const QString& name, const QString& code) {
@@ -109,17 +110,18 @@ HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
             emit languageChosen(code);
             accept();
         });
+        return button;
     };
     // Each language is offered in its own words, so that a user who reads only one finds it.
-    languageButton(QStringLiteral("Čeština"), Translations::Czech);
-    languageButton(QStringLiteral("English"), Translations::English);
+    controls.czech = languageButton(QStringLiteral("Čeština"), Translations::Czech);
+    controls.english = languageButton(QStringLiteral("English"), Translations::English);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setDefault(true);
     close->setFocus();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(controls.text);
     layout->addWidget(buttons);
     setMinimumWidth(480);
 }

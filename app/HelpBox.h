@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class QLabel;
+class QPushButton;
+
 // F1: the keys, the lesson's number (to run the same lesson again), what the program is and its
 // licence, and the choice of language.
 class HelpBox : public QDialog
@@ -16,7 +19,19 @@ class HelpBox : public QDialog
 public:
     HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent);
 
+    // The text and the language buttons, for what reads or works the box from outside.
+    struct Parts
+    {
+        QLabel* text;
+        QPushButton* czech;
+        QPushButton* english;
+    };
+    const Parts& parts() const { return controls; }
+
 signals:
     // The user chose another language ("cs" or "en").
     void languageChosen(const QString& language);
+
+private:
+    Parts controls;
 };

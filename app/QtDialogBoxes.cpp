@@ -86,7 +86,7 @@ void selectableUnderMouse(QLabel& label)
 void setPlainText(QMessageBox& box, const QString& text)
 {
     box.setTextFormat(Qt::PlainText);
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLabel* label = QtDialogBoxes::textLabel(box);
     if (label)
         selectableUnderMouse(*label);
     box.setText(withPlainLineBreaks(text));
@@ -162,6 +162,11 @@ void QtDialogBoxes::drawOneAhead()
     setPlainText(box, QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy: 0123456789."));
     QImage drawn(box.sizeHint(), QImage::Format_ARGB32_Premultiplied);
     box.render(&drawn);
+}
+
+QLabel* QtDialogBoxes::textLabel(const QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
 bool QtDialogBoxes::askYesNo(const QString& text)

@@ -5,6 +5,9 @@
 
 #include "containers/DialogBoxes.h"
 
+class QLabel;
+class QMessageBox;
+
 // The real boxes: QMessageBox and QInputDialog, modal over the active window.
 class QtDialogBoxes : public DialogBoxes
 {
@@ -18,4 +21,8 @@ public:
     // font loaded and the shapes of its letters known: in the browser those took most of the
     // first box's time.
     static void drawOneAhead();
+
+    // The label that shows a message box's text, Qt's own box's as ours; null should a version
+    // of Qt make it otherwise.
+    static QLabel* textLabel(const QMessageBox& box);
 };

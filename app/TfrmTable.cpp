@@ -234,6 +234,29 @@ TfrmRChart* TfrmTable::chartWindow(int number) const
     return number == 1 ? ChartWin1 : ChartWin2;
 }
 
+TfrmTable::Parts TfrmTable::parts() const
+{
+    return {pnlPopisLabel,
+            lblPopis,
+            pnlTabulkaNTabEd,
+            pnlTabulka1NTabEd,
+            NTabEdTabulka1.existingTable(),
+            spltrTabulka,
+            pnlTabulka2NTabEd,
+            NTabEdTabulka2.existingTable(),
+            Splitter3,
+            pnlGrafChart,
+            pnlChart1,
+            Chart1,
+            Splitter2,
+            pnlChart2,
+            Chart2,
+            Panel4,
+            Button3,
+            ChartWin1,
+            ChartWin2};
+}
+
 void TfrmTable::makeControlsAhead()
 {
     // A panel table is made the first time it is reached.
@@ -257,7 +280,7 @@ void TfrmTable::keepTabOrder()
 {
     QList<QWidget*> chain{Button3, NTabEdTabulka1.existingTable(), NTabEdTabulka2.existingTable()};
     for (const TfrmRChart* chart : {ChartWin1, ChartWin2})
-        chain.append(chart->findChild<TNTabEd*>(QStringLiteral("NTabEd1")));
+        chain.append(chart->parts().NTabEd1);
     chain.removeAll(nullptr);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);

@@ -14,7 +14,9 @@
 class BorderSplitter;
 class DescriptionLine;
 class LawWindow;
+class QLabel;
 class QPushButton;
+class TNTabEd;
 class TPanel;
 class TfrmRChart;
 
@@ -35,6 +37,32 @@ public:
     const DemoState& state() const { return steps.state(); }
     // Chart window 1 (upper) or 2 (lower).
     TfrmRChart* chartWindow(int number) const;
+
+    // The controls under their names in the design, for what reads or works the window from
+    // outside: the transcript, the tour, the tests. A table is null until it is first needed.
+    struct Parts
+    {
+        TPanel* pnlPopisLabel;
+        QLabel* lblPopis;
+        TPanel* pnlTabulkaNTabEd;
+        TPanel* pnlTabulka1NTabEd;
+        TNTabEd* NTabEdTabulka1;
+        BorderSplitter* spltrTabulka;
+        TPanel* pnlTabulka2NTabEd;
+        TNTabEd* NTabEdTabulka2;
+        BorderSplitter* Splitter3;
+        TPanel* pnlGrafChart;
+        TPanel* pnlChart1;
+        TPanel* Chart1;
+        BorderSplitter* Splitter2;
+        TPanel* pnlChart2;
+        TPanel* Chart2;
+        TPanel* Panel4;
+        QPushButton* Button3;
+        TfrmRChart* ChartWin1;
+        TfrmRChart* ChartWin2;
+    };
+    Parts parts() const;
 
     // Where the lesson stands: its cycle and the steps done in it.
     struct Place

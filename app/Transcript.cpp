@@ -26,11 +26,6 @@ QString oneLine(QString text)
     return text.replace(lineBreak, QStringLiteral("\\n"));
 }
 
-template <typename Control> const Control* part(const QObject& window, const char* name)
-{
-    return window.findChild<const Control*>(QString::fromLatin1(name));
-}
-
 void addTable(QStringList& lines, const QString& name, const TNTabEd* table)
 {
     if (!table)
@@ -52,9 +47,10 @@ void addChart(QStringList& lines, const QString& name, const TfrmRChart* window)
 {
     if (!window || window->isHidden())
         return;
-    lines << QStringLiteral("%1: %2").arg(name, part<QLabel>(*window, "Label1")->text());
+    const TfrmRChart::Parts chart = window->parts();
+    lines << QStringLiteral("%1: %2").arg(name, chart.Label1->text());
     QStringList heights;
-    for (const TRChartBarItem& bar : part<TRChart>(*window, "ExportChart")->items())
+    for (const TRChartBarItem& bar : chart.ExportChart->items())
         heights << QString::number(bar.y2);
     lines << QStringLiteral("%1 bars: %2").arg(name, heights.join(QLatin1Char(' ')));
 }
@@ -80,23 +76,23 @@ void Transcript::write(const QString& line)
 
 QStringList Transcript::linesOf(const TfrmTable& window)
 {
-    const auto visible = [&window](const char* panel) {
-        return part<TPanel>(window, panel)->isVisibleTo(&window);
+    const TfrmTable::Parts shown = window.parts();
+    const auto visible = [&window](const TPanel* panel) {
+        return panel->isVisibleTo(&window);
     };
     const TfrmTable::Place place = window.place();
     QStringList lines{QStringLiteral("cycle %1, step %2").arg(place.cycle).arg(place.lastStep),
-                      QStringLiteral("description: ") +
-                          oneLine(part<QLabel>(window, "lblPopis")->text()),
-                      QStringLiteral("button: ") + part<QPushButton>(window, "Button3")->text()};
-    if (visible("pnlTabulkaNTabEd")) {
-        addTable(lines, QStringLiteral("table 1"), part<TNTabEd>(window, "NTabEdTabulka1"));
-        if (visible("pnlTabulka2NTabEd"))
-            addTable(lines, QStringLiteral("table 2"), part<TNTabEd>(window, "NTabEdTabulka2"));
+                      QStringLiteral("description: ") + oneLine(shown.lblPopis->text()),
+                      QStringLiteral("button: ") + shown.Button3->text()};
+    if (visible(shown.pnlTabulkaNTabEd)) {
+        addTable(lines, QStringLiteral("table 1"), shown.NTabEdTabulka1);
+        if (visible(shown.pnlTabulka2NTabEd))
+            addTable(lines, QStringLiteral("table 2"), shown.NTabEdTabulka2);
     }
-    if (visible("pnlGrafChart")) {
-        addChart(lines, QStringLiteral("chart 1"), window.chartWindow(1));
-        if (visible("pnlChart2"))
-            addChart(lines, QStringLiteral("chart 2"), window.chartWindow(2));
+    if (visible(shown.pnlGrafChart)) {
+        addChart(lines, QStringLiteral("chart 1"), shown.ChartWin1);
+        if (visible(shown.pnlChart2))
+            addChart(lines, QStringLiteral("chart 2"), shown.ChartWin2);
     }
     return lines;
 }
@@ -115,7 +111,7 @@ void Transcript::writeLaw(const LawWindow& law)
     write(QStringLiteral("law: %1 cycles, copies by rank %2")
               .arg(law.experiment().cycles())
               .arg(copies.join(QLatin1Char(' '))));
-    write(QStringLiteral("law: ") + part<QLabel>(law, "fit")->text());
+    write(QStringLiteral("law: ") + law.parts().fitLine->text());
 }
 
 void Transcript::showMessage(const QString& text)

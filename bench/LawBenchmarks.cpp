@@ -116,8 +116,8 @@ void BM_LawWindow(benchmark::State& state)
                       nullptr);
         law.show();
         QCoreApplication::processEvents();
-        law.findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(int(cycles));
-        auto* cancel = law.findChild<QPushButton*>(QStringLiteral("cancel"));
+        const LawWindow::Parts parts = law.parts();
+        parts.cyclesBox->setValue(int(cycles));
 
         QElapsedTimer clock;
         qint64 lastProgress = 0;
@@ -125,18 +125,17 @@ void BM_LawWindow(benchmark::State& state)
         int updates = 0;
         std::atomic<qint64> cancelAsked = -1;
         std::thread user;
-        QObject::connect(law.findChild<QProgressBar*>(QStringLiteral("progress")),
-                         &QProgressBar::valueChanged, &law, [&] {
-                             longestGap = std::max(longestGap, clock.elapsed() - lastProgress);
-                             lastProgress = clock.elapsed();
-                             if (measureCancel && ++updates == 2)
-                                 user = std::thread([&] {
-                                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                     cancelAsked = clock.elapsed();
-                                     QMetaObject::invokeMethod(cancel, &QPushButton::click,
-                                                               Qt::QueuedConnection);
-                                 });
-                         });
+        QObject::connect(parts.progress, &QProgressBar::valueChanged, &law, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - lastProgress);
+            lastProgress = clock.elapsed();
+            if (measureCancel && ++updates == 2)
+                user = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    cancelAsked = clock.elapsed();
+                    QMetaObject::invokeMethod(parts.cancelButton, &QPushButton::click,
+                                              Qt::QueuedConnection);
+                });
+        });
         qint64 stopped = -1;
         QObject::connect(&law, &LawWindow::finished, &law, [&] { stopped = clock.elapsed(); });
         clock.start();

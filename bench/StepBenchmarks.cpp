@@ -18,7 +18,7 @@ namespace {
 
 void pressAndSettle(TfrmTable& window)
 {
-    window.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    window.parts().Button3->click();
     QCoreApplication::processEvents();
 }
 

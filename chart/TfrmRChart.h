@@ -45,6 +45,24 @@ public:
     // they use, or ahead of that.
     void ensureControls();
 
+    // The controls under their names in the design, for what reads or works the window from
+    // outside; all null until they are made.
+    struct Parts
+    {
+        TPanel* pnlLabel;
+        QLabel* Label1;
+        TPanel* Panel5;
+        QSplitter* Splitter1;
+        TPanel* Panel2;
+        TRChart* ExportChart;
+        TPanel* Panel3;
+        TNTabEd* NTabEd1;
+    };
+    Parts parts() const
+    {
+        return {pnlLabel, Label1, Panel5, Splitter1, Panel2, ExportChart, Panel3, NTabEd1};
+    }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -8,7 +8,6 @@
 #include "components/chart/TRChart.h"
 #include "components/layout/TPanel.h"
 #include "components/table/TNTabEd.h"
-#include "tests/support/Controls.h"
 #include "tests/support/TableView.h"
 
 #include <QLabel>
@@ -33,16 +32,11 @@ inline ChartView viewOf(const TfrmRChart& window)
     // A window not yet docked shows nothing, and has not made its controls yet either.
     if (window.isHidden())
         return {};
-    const TRChart& chart = *control<TRChart>(window, "ExportChart");
-    ChartView view{control<QLabel>(window, "Label1")->text(),
-                   chart.xLow(),
-                   chart.xHigh(),
-                   chart.yLow(),
-                   chart.yHigh(),
-                   chart.xTitle(),
-                   chart.yTitle(),
-                   {},
-                   viewOf(*control<TNTabEd>(window, "NTabEd1"))};
+    const TfrmRChart::Parts parts = window.parts();
+    const TRChart& chart = *parts.ExportChart;
+    ChartView view{parts.Label1->text(),  chart.xLow(),   chart.xHigh(),  chart.yLow(),
+                   chart.yHigh(),         chart.xTitle(), chart.yTitle(), {},
+                   viewOf(*parts.NTabEd1)};
     for (const TRChartBarItem& bar : chart.items())
         view.heights.append(bar.y2);
     return view;
@@ -62,24 +56,19 @@ struct WindowView
 
 inline WindowView viewOf(const TfrmTable& form)
 {
-    const auto shown = [&form](const char* panel) {
-        return control<TPanel>(form, panel)->isVisibleTo(&form);
+    const TfrmTable::Parts parts = form.parts();
+    const auto shown = [&form](const TPanel* panel) {
+        return panel->isVisibleTo(&form);
     };
     // A table is made when it is first filled; until then it shows nothing.
-    const auto table = [&form](const char* name) {
-        const auto* made = form.findChild<const TNTabEd*>(QString::fromLatin1(name));
+    const auto table = [](const TNTabEd* made) {
         return made ? viewOf(*made) : TableView{};
     };
-    return {control<QLabel>(form, "lblPopis")->text(),
-            control<QPushButton>(form, "Button3")->text(),
-            shown("pnlTabulkaNTabEd"),
-            shown("pnlTabulka2NTabEd"),
-            shown("pnlGrafChart"),
-            shown("pnlChart2"),
-            table("NTabEdTabulka1"),
-            table("NTabEdTabulka2"),
-            viewOf(*form.chartWindow(1)),
-            viewOf(*form.chartWindow(2))};
+    return {parts.lblPopis->text(),        parts.Button3->text(),
+            shown(parts.pnlTabulkaNTabEd), shown(parts.pnlTabulka2NTabEd),
+            shown(parts.pnlGrafChart),     shown(parts.pnlChart2),
+            table(parts.NTabEdTabulka1),   table(parts.NTabEdTabulka2),
+            viewOf(*parts.ChartWin1),      viewOf(*parts.ChartWin2)};
 }
 
 // What a user sees: contents of hidden areas do not count.

@@ -46,7 +46,7 @@ QPair<double, double> readRange(const QString& description)
 void compareChart(const QString& name, TfrmRChart& window, const ChartView& shown)
 {
     QCOMPARE(accessible(&window)->text(QAccessible::Name), name);
-    QAccessibleInterface* chart = accessible(control<TRChart>(window, "ExportChart"));
+    QAccessibleInterface* chart = accessible(window.parts().ExportChart);
     const AccessibleTable read = readTable(chart);
     QCOMPARE(read.name, shown.caption);
     QCOMPARE(read.columnNames, QStringList({shown.xTitle, shown.yTitle}));
@@ -63,14 +63,14 @@ void compareChart(const QString& name, TfrmRChart& window, const ChartView& show
     QCOMPARE(readRange(table->cellAt(0, 1)->tableCellInterface()->columnHeaderCells()[0]->text(
                  QAccessible::Description)),
              qMakePair(shown.yLow, shown.yHigh));
-    QCOMPARE(readTable(accessible(control<TNTabEd>(window, "NTabEd1"))),
-             readAs("Tabulka grafu", shown.table));
+    QCOMPARE(readTable(accessible(window.parts().NTabEd1)), readAs("Tabulka grafu", shown.table));
 }
 
 // Every control a student meets is in the window's accessible tree and reads as it shows.
 void compareWithWindow(TfrmTable& form)
 {
     const WindowView shown = viewOf(form);
+    const TfrmTable::Parts parts = form.parts();
     const QList<QAccessibleInterface*> tree = descendantsOf(accessible(&form));
     const auto reached = [&](QWidget* widget) {
         QAccessibleInterface* found = accessible(widget);
@@ -79,10 +79,10 @@ void compareWithWindow(TfrmTable& form)
         return tree.contains(found) ? found : nullptr;
     };
 
-    QAccessibleInterface* description = reached(control<QLabel>(form, "lblPopis"));
+    QAccessibleInterface* description = reached(parts.lblPopis);
     QVERIFY(description);
     QCOMPARE(description->text(QAccessible::Name), shown.description);
-    QAccessibleInterface* button = reached(control<QPushButton>(form, "Button3"));
+    QAccessibleInterface* button = reached(parts.Button3);
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), shown.caption);
@@ -90,22 +90,21 @@ void compareWithWindow(TfrmTable& form)
 
     const struct
     {
-        const char* control;
+        TNTabEd* made;
         QString name;
         bool shown;
         TableView view;
     } tables[] = {
-        {"NTabEdTabulka1", "Tabulka 1", shown.tableArea, shown.table1View},
-        {"NTabEdTabulka2", "Tabulka 2", shown.tableArea && shown.table2, shown.table2View}};
+        {parts.NTabEdTabulka1, "Tabulka 1", shown.tableArea, shown.table1View},
+        {parts.NTabEdTabulka2, "Tabulka 2", shown.tableArea && shown.table2, shown.table2View}};
     for (const auto& table : tables) {
         // A table is made when it is first filled: until then it has nothing to read, and its
         // area is still hidden.
-        auto* made = form.findChild<TNTabEd*>(QString::fromLatin1(table.control));
-        if (!made) {
+        if (!table.made) {
             QVERIFY(!table.shown);
             continue;
         }
-        QAccessibleInterface* read = reached(made);
+        QAccessibleInterface* read = reached(table.made);
         QVERIFY(read);
         QCOMPARE(read->role(), QAccessible::Table);
         QCOMPARE(read->state().invisible, !table.shown);
@@ -172,7 +171,7 @@ void TestAccessibility::populationChartReadsInCzech()
     form.Button3Click();
     form.Button3Click();
 
-    QAccessibleInterface* chart = accessible(control<TRChart>(*form.chartWindow(1), "ExportChart"));
+    QAccessibleInterface* chart = accessible(form.chartWindow(1)->parts().ExportChart);
     const QList<QStringList> bars{{"1", "10"}, {"2", "14"}, {"3", "10"}, {"4", "5"},
                                   {"5", "12"}, {"6", "4"},  {"7", "8"},  {"8", "7"}};
     QCOMPARE(readTable(chart),
@@ -190,18 +189,16 @@ void TestAccessibility::everyStepIsAnnounced()
     TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
     AnsweringDialogBoxes boxes;
     ScopedDialogBoxes routed(boxes);
-    const QLabel* description = control<QLabel>(form, "lblPopis");
-    const QPushButton* button = control<QPushButton>(form, "Button3");
-    QAccessibleInterface* spoken = accessible(control<QLabel>(form, "lblPopis"));
+    const QLabel* description = form.parts().lblPopis;
+    const QPushButton* button = form.parts().Button3;
+    QAccessibleInterface* spoken = accessible(form.parts().lblPopis);
     QCOMPARE(spoken->role(), QAccessible::Notification);
     for (int press = 1; press <= 7; ++press) {
         AccessibleEventSpy spy;
         form.Button3Click();
         // A chart window builds its chart when it is first filled.
-        const TRChart* populationChart =
-            form.chartWindow(1)->findChild<TRChart*>(QStringLiteral("ExportChart"));
-        const TRChart* poolChart =
-            form.chartWindow(2)->findChild<TRChart*>(QStringLiteral("ExportChart"));
+        const TRChart* populationChart = form.chartWindow(1)->parts().ExportChart;
+        const TRChart* poolChart = form.chartWindow(2)->parts().ExportChart;
         // A screen reader speaks a notification when it shows: each new description line
         // shows as one; step 4 has two. The button that keeps the focus is described by it.
         const int descriptions = press == 4 ? 2 : 1;
@@ -222,8 +219,8 @@ void TestAccessibility::everyStepIsAnnounced()
 void TestAccessibility::boxesFindTheButtonDescribingTheirStep()
 {
     TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(7)};
-    const QLabel* description = control<QLabel>(form, "lblPopis");
-    const QPushButton* button = control<QPushButton>(form, "Button3");
+    const QLabel* description = form.parts().lblPopis;
+    const QPushButton* button = form.parts().Button3;
     struct DescriptionAtEveryBox : AnsweringDialogBoxes
     {
         std::function<void()> look;

@@ -8,6 +8,7 @@
 #include "tests/support/AccessibilityOn.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestRandom.h"
 
 #include <QJsonDocument>

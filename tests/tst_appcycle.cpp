@@ -25,6 +25,9 @@
 namespace {
 
 using Area = DemoView::Area;
+// A splitter or a panel of the main window, as a row of a table of cases names it.
+using SplitterOf = BorderSplitter* TfrmTable::Parts::*;
+using PanelOf = TPanel* TfrmTable::Parts::*;
 
 // Two cycles of draws: four tournaments of four contestants each, then as many again.
 const std::vector<int> twoCyclesOfDraws{4, 7, 1, 8, 3, 3, 3, 3, 6, 2, 5, 6, 5, 5, 4, 5,
@@ -157,6 +160,9 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SplitterOf)
+Q_DECLARE_METATYPE(PanelOf)
 
 class TestAppCycle : public QObject
 {
@@ -310,46 +316,47 @@ void TestAppCycle::layoutKeepsItsSizesWhenAreasHideAndTheWindowGrows()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Button3Click(); // tables shown, table 2 and the charts hidden
     QCoreApplication::processEvents();
+    const TfrmTable::Parts parts = form.parts();
 
-    QCOMPARE(control<TPanel>(form, "pnlPopisLabel")->geometry(), QRect(0, 0, 951, 49));
-    QCOMPARE(control<QLabel>(form, "lblPopis")->size(), QSize(949, 47));
-    QCOMPARE(control<TPanel>(form, "Panel4")->geometry(), QRect(0, 539, 951, 41));
-    QCOMPARE(control<QPushButton>(form, "Button3")->geometry(), QRect(427, 9, 145, 25));
-    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->geometry(), QRect(0, 49, 545, 490));
-    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
+    QCOMPARE(parts.pnlPopisLabel->geometry(), QRect(0, 0, 951, 49));
+    QCOMPARE(parts.lblPopis->size(), QSize(949, 47));
+    QCOMPARE(parts.Panel4->geometry(), QRect(0, 539, 951, 41));
+    QCOMPARE(parts.Button3->geometry(), QRect(427, 9, 145, 25));
+    QCOMPARE(parts.pnlTabulkaNTabEd->geometry(), QRect(0, 49, 545, 490));
+    QCOMPARE(parts.pnlTabulka1NTabEd->height(), 254);
 
     form.Button3Click();
     form.Button3Click();
-    control<TPanel>(form, "pnlTabulka2NTabEd")->show();
-    control<TPanel>(form, "pnlChart2")->show();
+    parts.pnlTabulka2NTabEd->show();
+    parts.pnlChart2->show();
     QCoreApplication::processEvents();
-    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->geometry(), QRect(548, 49, 403, 490));
-    QCOMPARE(control<TPanel>(form, "pnlChart1")->height(), 256);
-    QCOMPARE(control<TPanel>(form, "pnlChart2")->height(), 229);
-    QCOMPARE(control<TPanel>(form, "pnlTabulka2NTabEd")->height(), 231);
-    QCOMPARE(form.chartWindow(1)->geometry(), control<TPanel>(form, "Chart1")->contentsRect());
+    QCOMPARE(parts.pnlGrafChart->geometry(), QRect(548, 49, 403, 490));
+    QCOMPARE(parts.pnlChart1->height(), 256);
+    QCOMPARE(parts.pnlChart2->height(), 229);
+    QCOMPARE(parts.pnlTabulka2NTabEd->height(), 231);
+    QCOMPARE(form.chartWindow(1)->geometry(), parts.Chart1->contentsRect());
 
     // Growing the window: the areas that fill the rest take the change, the others keep theirs.
     form.resize(1200, 700);
     QCoreApplication::processEvents();
-    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 545);
-    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->width(), 1200 - 548);
-    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
-    QCOMPARE(control<TPanel>(form, "pnlTabulka2NTabEd")->height(), 700 - 90 - 2 - 254 - 3);
-    QCOMPARE(control<QPushButton>(form, "Button3")->pos(), QPoint(427, 9));
+    QCOMPARE(parts.pnlTabulkaNTabEd->width(), 545);
+    QCOMPARE(parts.pnlGrafChart->width(), 1200 - 548);
+    QCOMPARE(parts.pnlTabulka1NTabEd->height(), 254);
+    QCOMPARE(parts.pnlTabulka2NTabEd->height(), 700 - 90 - 2 - 254 - 3);
+    QCOMPARE(parts.Button3->pos(), QPoint(427, 9));
 
     // Dragging a splitter moves the border between its neighbours.
     const QPoint grip(1, 100);
-    dragBar(control<BorderSplitter>(form, "Splitter3"), grip, QPoint(60, 0));
-    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 605);
-    QCOMPARE(control<TPanel>(form, "pnlGrafChart")->width(), 1200 - 608);
+    dragBar(parts.Splitter3, grip, QPoint(60, 0));
+    QCOMPARE(parts.pnlTabulkaNTabEd->width(), 605);
+    QCOMPARE(parts.pnlGrafChart->width(), 1200 - 608);
 
     // Hiding the chart area or table 2 hands their space to nobody.
-    control<TPanel>(form, "pnlGrafChart")->hide();
-    control<TPanel>(form, "pnlTabulka2NTabEd")->hide();
+    parts.pnlGrafChart->hide();
+    parts.pnlTabulka2NTabEd->hide();
     QCoreApplication::processEvents();
-    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 605);
-    QCOMPARE(control<TPanel>(form, "pnlTabulka1NTabEd")->height(), 254);
+    QCOMPARE(parts.pnlTabulkaNTabEd->width(), 605);
+    QCOMPARE(parts.pnlTabulka1NTabEd->height(), 254);
 }
 
 void TestAppCycle::splitterBesideHiddenAreasDoesNothing()
@@ -357,13 +364,13 @@ void TestAppCycle::splitterBesideHiddenAreasDoesNothing()
     TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* splitter = control<BorderSplitter>(form, "Splitter3");
+    BorderSplitter* splitter = form.parts().Splitter3;
     const QPoint grip(1, 100);
     dragBar(splitter, grip, QPoint(299, 0));
 
     form.Button3Click();
     QCoreApplication::processEvents();
-    QCOMPARE(control<TPanel>(form, "pnlTabulkaNTabEd")->width(), 545);
+    QCOMPARE(form.parts().pnlTabulkaNTabEd->width(), 545);
     QCOMPARE(splitter->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -388,13 +395,14 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
     TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     showEveryArea(form);
     form.resize(windowSize);
-    dragBar(control<BorderSplitter>(form, "Splitter2"), QPoint(100, 1), QPoint(0, splitter2Drag));
+    const TfrmTable::Parts parts = form.parts();
+    dragBar(parts.Splitter2, QPoint(100, 1), QPoint(0, splitter2Drag));
 
-    for (const char* hostName : {"Chart1", "Chart2"}) {
-        auto* host = control<TPanel>(form, hostName);
+    for (TPanel* host : {parts.Chart1, parts.Chart2}) {
+        const QString hostName = host->objectName();
         auto* window = host->findChild<TfrmRChart*>();
         QVERIFY(window->isVisible());
-        const QSize chart = control<TRChart>(*window, "ExportChart")->size();
+        const QSize chart = window->parts().ExportChart->size();
         QVERIFY2(chart.width() >= 140 && chart.height() >= 80,
                  qPrintable(QStringLiteral("%1: chart %2 x %3")
                                 .arg(hostName)
@@ -404,9 +412,9 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
         // height where the host has room for it, and the chart above it is clipped.
         const QRect room = host->contentsRect();
         QCOMPARE(window->geometry(), room);
-        auto* table = control<TPanel>(*window, "Panel3");
+        const TPanel* table = window->parts().Panel3;
         const QRect tableInHost(table->mapTo(host, QPoint(0, 0)), table->size());
-        QVERIFY2(room.contains(tableInHost), hostName);
+        QVERIFY2(room.contains(tableInHost), qPrintable(hostName));
         const int roomForTable = room.height() - 36 - 2 - 1 - 2;
         QCOMPARE(table->height(), std::min(71, roomForTable));
     }
@@ -416,38 +424,41 @@ void TestAppCycle::dockedChartsKeepTheirMinimum()
 
 void TestAppCycle::dragsNeverRaiseTheWindowsMinimum_data()
 {
-    QTest::addColumn<QString>("splitter");
+    QTest::addColumn<SplitterOf>("splitter");
     QTest::addColumn<QPoint>("drag");
-    QTest::addColumn<QString>("resizedArea");
+    QTest::addColumn<PanelOf>("resizedArea");
 
-    QTest::newRow("Splitter2 130 px down") << "Splitter2" << QPoint(0, 130) << "pnlChart1";
-    QTest::newRow("Splitter3 far right") << "Splitter3" << QPoint(2000, 0) << "pnlTabulkaNTabEd";
+    using Parts = TfrmTable::Parts;
+    QTest::newRow("Splitter2 130 px down")
+        << &Parts::Splitter2 << QPoint(0, 130) << &Parts::pnlChart1;
+    QTest::newRow("Splitter3 far right")
+        << &Parts::Splitter3 << QPoint(2000, 0) << &Parts::pnlTabulkaNTabEd;
     QTest::newRow("spltrTabulka 200 px down")
-        << "spltrTabulka" << QPoint(0, 200) << "pnlTabulka1NTabEd";
+        << &Parts::spltrTabulka << QPoint(0, 200) << &Parts::pnlTabulka1NTabEd;
 }
 
 // A dragged border changes the sizes of areas, never the smallest size of the window: shrunk to
 // it, the window clips what no longer fits and keeps its button band in sight.
 void TestAppCycle::dragsNeverRaiseTheWindowsMinimum()
 {
-    QFETCH(QString, splitter);
+    QFETCH(SplitterOf, splitter);
     QFETCH(QPoint, drag);
-    QFETCH(QString, resizedArea);
+    QFETCH(PanelOf, resizedArea);
 
     TfrmTable form{testedProgram(), std::make_unique<SeededRandom>(1)};
     showEveryArea(form);
+    const TfrmTable::Parts parts = form.parts();
     const QSize smallest = form.minimumSize();
-    auto* area = control<TPanel>(form, qPrintable(resizedArea));
+    TPanel* area = parts.*resizedArea;
     const QSize areaBefore = area->size();
-    dragBar(control<BorderSplitter>(form, qPrintable(splitter)), QPoint(1, 1), drag);
+    dragBar(parts.*splitter, QPoint(1, 1), drag);
     QVERIFY(area->size() != areaBefore);
     QCOMPARE(form.minimumSize(), smallest);
 
     form.resize(smallest);
     QCoreApplication::processEvents();
     QCOMPARE(form.size(), smallest);
-    auto* buttonBand = control<TPanel>(form, "Panel4");
-    QCOMPARE(buttonBand->geometry().bottom(), form.rect().bottom());
+    QCOMPARE(parts.Panel4->geometry().bottom(), form.rect().bottom());
 }
 
 // The button keeps its place as the window shrinks, and the smallest window still shows it
@@ -460,8 +471,8 @@ void TestAppCycle::smallestWindowShowsTheWholeButton()
     form.resize(1, 1);
     QCoreApplication::processEvents();
     QCOMPARE(form.size(), form.minimumSize());
-    auto* buttonBand = control<TPanel>(form, "Panel4");
-    auto* button = control<QPushButton>(form, "Button3");
+    const TPanel* buttonBand = form.parts().Panel4;
+    const QPushButton* button = form.parts().Button3;
     QCOMPARE(button->pos(), QPoint(427, 9));
     QVERIFY(buttonBand->contentsRect().contains(button->geometry()));
     QVERIFY(form.rect().contains(buttonBand->geometry()));
@@ -517,7 +528,7 @@ void TestAppCycle::transcriptTellsWhatTheLawWindowCounted()
     window.showLaw();
     auto* law = window.findChild<LawWindow*>();
     QVERIFY(law);
-    law->findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(200);
+    law->parts().cyclesBox->setValue(200);
     QSignalSpy finished(law, &LawWindow::finished);
     law->start();
     QVERIFY(finished.wait());
@@ -531,8 +542,7 @@ void TestAppCycle::transcriptTellsWhatTheLawWindowCounted()
     QCOMPARE(pool, 200 * law->experiment().poolSize());
     QCOMPARE(file.lines(),
              QStringList({QStringLiteral("law: 200 cycles, copies by rank ") + copies.join(' '),
-                          QStringLiteral("law: ") +
-                              law->findChild<QLabel*>(QStringLiteral("fit"))->text()}));
+                          QStringLiteral("law: ") + law->parts().fitLine->text()}));
 }
 
 BRINDEL_PROGRAM_TEST_MAIN(TestAppCycle)

@@ -8,7 +8,6 @@
 #include "containers/TMyRealVect.h"
 #include "tests/support/ComponentTestMain.h"
 #include "tests/support/ContainerMessages.h"
-#include "tests/support/Controls.h"
 #include "tests/support/ScriptedDialogBoxes.h"
 
 #include <QLabel>
@@ -146,34 +145,26 @@ void TestChartWindow::controlsAtDesignSize()
     QCOMPARE(window.font().family(), drawnFamily(QStringLiteral("Arial")));
     QCOMPARE(window.font().pixelSize(), 13);
 
-    auto* pnlLabel = control<TPanel>(window, "pnlLabel");
-    auto* Label1 = control<QLabel>(window, "Label1");
-    auto* Panel5 = control<TPanel>(window, "Panel5");
-    auto* Panel3 = control<TPanel>(window, "Panel3");
-    auto* NTabEd1 = control<TNTabEd>(window, "NTabEd1");
-    auto* Splitter1 = control<QSplitter>(window, "Splitter1");
-    auto* Panel2 = control<TPanel>(window, "Panel2");
-    auto* ExportChart = control<TRChart>(window, "ExportChart");
-
-    QCOMPARE(geometryIn(window, pnlLabel), QRect(0, 0, 1008, 36));
-    QCOMPARE(geometryIn(window, Panel5), QRect(0, 36, 1008, 397));
-    QCOMPARE(Label1->geometry(), pnlLabel->contentsRect());
-    QCOMPARE(Label1->text(), QStringLiteral("Graf"));
-    QCOMPARE(Label1->alignment(), Qt::AlignCenter);
-    QVERIFY(Label1->wordWrap());
-    QCOMPARE(Label1->font().family(), drawnFamily(QStringLiteral("Arial")));
-    QCOMPARE(Label1->font().pixelSize(), 15);
-    QVERIFY(Label1->font().bold());
-    QCOMPARE(Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const TfrmRChart::Parts parts = window.parts();
+    QCOMPARE(geometryIn(window, parts.pnlLabel), QRect(0, 0, 1008, 36));
+    QCOMPARE(geometryIn(window, parts.Panel5), QRect(0, 36, 1008, 397));
+    QCOMPARE(parts.Label1->geometry(), parts.pnlLabel->contentsRect());
+    QCOMPARE(parts.Label1->text(), QStringLiteral("Graf"));
+    QCOMPARE(parts.Label1->alignment(), Qt::AlignCenter);
+    QVERIFY(parts.Label1->wordWrap());
+    QCOMPARE(parts.Label1->font().family(), drawnFamily(QStringLiteral("Arial")));
+    QCOMPARE(parts.Label1->font().pixelSize(), 15);
+    QVERIFY(parts.Label1->font().bold());
+    QCOMPARE(parts.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
 
     // Table panel at the bottom of Panel5, the 1-pixel splitter handle right above it, and the
     // chart panel over the rest.
-    const QRect inner = Panel5->contentsRect().translated(Panel5->pos());
-    const QRect table = geometryIn(window, Panel3);
+    const QRect inner = parts.Panel5->contentsRect().translated(parts.Panel5->pos());
+    const QRect table = geometryIn(window, parts.Panel3);
     // The handle takes a few more pixels for the mouse to grab than the one it shows.
-    const QRect handle = Splitter1->handle(1)->contentsRect().translated(
-        Splitter1->handle(1)->mapTo(&window, QPoint(0, 0)));
-    const QRect chart = geometryIn(window, Panel2);
+    const QRect handle = parts.Splitter1->handle(1)->contentsRect().translated(
+        parts.Splitter1->handle(1)->mapTo(&window, QPoint(0, 0)));
+    const QRect chart = geometryIn(window, parts.Panel2);
     QCOMPARE(table.height(), 71);
     QCOMPARE(table.bottom(), inner.bottom());
     QCOMPARE(handle.height(), 1);
@@ -182,19 +173,19 @@ void TestChartWindow::controlsAtDesignSize()
     QCOMPARE(chart.bottom() + 1, handle.top());
     for (const QRect& band : {table, handle, chart})
         QCOMPARE(band.width(), inner.width());
-    QCOMPARE(Splitter1->orientation(), Qt::Vertical);
-    QCOMPARE(Splitter1->handle(1)->cursor().shape(), Qt::SizeVerCursor);
+    QCOMPARE(parts.Splitter1->orientation(), Qt::Vertical);
+    QCOMPARE(parts.Splitter1->handle(1)->cursor().shape(), Qt::SizeVerCursor);
 
-    QCOMPARE(ExportChart->geometry(), Panel2->contentsRect());
-    QCOMPARE(NTabEd1->geometry(), Panel3->contentsRect());
-    QCOMPARE(NTabEd1->editTriggers(), QAbstractItemView::NoEditTriggers);
-    const QModelIndex cell = NTabEd1->model()->index(0, 0);
-    QVERIFY(!(NTabEd1->model()->flags(cell) & Qt::ItemIsEditable));
+    QCOMPARE(parts.ExportChart->geometry(), parts.Panel2->contentsRect());
+    QCOMPARE(parts.NTabEd1->geometry(), parts.Panel3->contentsRect());
+    QCOMPARE(parts.NTabEd1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const QModelIndex cell = parts.NTabEd1->model()->index(0, 0);
+    QVERIFY(!(parts.NTabEd1->model()->flags(cell) & Qt::ItemIsEditable));
 
     // Only the chart takes a change of height; the table keeps its own.
     window.resize(1008, 300);
-    QTRY_COMPARE(Panel3->height(), 71);
-    QCOMPARE(ExportChart->geometry(), Panel2->contentsRect());
+    QTRY_COMPARE(parts.Panel3->height(), 71);
+    QCOMPARE(parts.ExportChart->geometry(), parts.Panel2->contentsRect());
 }
 
 void TestChartWindow::stepTwoFillsChartAndTable()
@@ -203,15 +194,15 @@ void TestChartWindow::stepTwoFillsChartAndTable()
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
 
-    const TRChart& chart = *control<TRChart>(window, "ExportChart");
-    const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
+    const TRChart& chart = *window.parts().ExportChart;
+    const TNTabEd& table = *window.parts().NTabEd1;
     QCOMPARE(ranges(chart), QList<double>({-4, 13, -1, 19}));
     QCOMPARE(chart.xTitle(), IndexTitle);
     QCOMPARE(chart.yTitle(), FitnessTitle);
     QCOMPARE(barsOf(chart), expectedBars(StepTwoFitness, StepTwoFills));
     QCOMPARE(table.NrOfRows(), 1);
     QCOMPARE(tableRow(table), stepTwoTableRow());
-    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Graf"));
+    QCOMPARE(window.parts().Label1->text(), QStringLiteral("Graf"));
 }
 
 void TestChartWindow::displayChart_data()
@@ -277,8 +268,8 @@ void TestChartWindow::displayChart()
     window.DisplayChart(depth, angle, factor, vectorOf(IndexTitle, xValues),
                         vectorOf(FitnessTitle, yValues));
 
-    const TRChart& chart = *control<TRChart>(window, "ExportChart");
-    const TNTabEd& table = *control<TNTabEd>(window, "NTabEd1");
+    const TRChart& chart = *window.parts().ExportChart;
+    const TNTabEd& table = *window.parts().NTabEd1;
     QCOMPARE(ranges(chart), expectedRanges);
     QCOMPARE(barsOf(chart), expectedBars(tops, fills, depth, expectedAngle));
     // The table shows the values themselves, whatever the factor.
@@ -292,11 +283,11 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
     displayStepTwo(window);
-    QLabel& caption = *control<QLabel>(window, "Label1");
+    QLabel& caption = *window.parts().Label1;
     caption.setText(QStringLiteral("Graf fitness funkce"));
 
     // The user pans the first chart before the next step fills it again.
-    TRChart& chart = *control<TRChart>(window, "ExportChart");
+    TRChart& chart = *window.parts().ExportChart;
     const QPoint start(300, 150);
     QTest::mousePress(&chart, Qt::LeftButton, Qt::NoModifier, start);
     QMouseEvent drag(QEvent::MouseMove, start + QPoint(60, 40), chart.mapToGlobal(start),
@@ -312,7 +303,7 @@ void TestChartWindow::secondDisplayChartLeavesNothingOfTheFirst()
     QCOMPARE(chart.xTitle(), QStringLiteral("Pořadí"));
     QCOMPARE(chart.yTitle(), QStringLiteral("Fitness páření"));
     QCOMPARE(barsOf(chart), expectedBars({4, 6}, {White, Blue}, 10, 45));
-    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")),
+    QCOMPARE(tableRow(*window.parts().NTabEd1),
              QStringList({"Fitness páření", "1.jedinec=4.000", "2.jedinec=6.000"}));
     QCOMPARE(caption.text(), QStringLiteral("Graf fitness funkce"));
 }
@@ -368,12 +359,12 @@ void TestChartWindow::emptyVectors()
                         vectorOf(QStringLiteral("Nové hodnoty"), yValues));
 
     QVERIFY_BOXES_AS_SCRIPTED(boxes);
-    const TRChart& chart = *control<TRChart>(window, "ExportChart");
+    const TRChart& chart = *window.parts().ExportChart;
     QCOMPARE(ranges(chart), expectedRanges);
     QCOMPARE(chart.xTitle(), QStringLiteral("Nový index"));
     QCOMPARE(chart.yTitle(), QStringLiteral("Nové hodnoty"));
     QCOMPARE(barsOf(chart), expectedBars(tops, {White, Blue}));
-    QCOMPARE(tableRow(*control<TNTabEd>(window, "NTabEd1")), table);
+    QCOMPARE(tableRow(*window.parts().NTabEd1), table);
 }
 
 void TestChartWindow::dockInto_data()
@@ -402,18 +393,18 @@ void TestChartWindow::dockInto()
     window.dockInto(&host);
     displayStepTwo(window);
     // However late they are made, the controls take the chart window's fonts.
-    const QFont tableFont = control<TNTabEd>(window, "NTabEd1")->font();
+    const TfrmRChart::Parts parts = window.parts();
+    const QFont tableFont = parts.NTabEd1->font();
     QCOMPARE(tableFont.family(), drawnFamily(QStringLiteral("Arial")));
     QCOMPARE(tableFont.pixelSize(), 13);
-    QCOMPARE(control<QLabel>(window, "Label1")->font().pixelSize(), 15);
+    QCOMPARE(parts.Label1->font().pixelSize(), 15);
     QCOMPARE(window.parentWidget(), &host);
     QVERIFY(!window.isWindow());
     QCOMPARE(window.windowType(), Qt::Widget);
     QVERIFY(window.isVisible());
     QTRY_COMPARE(window.geometry(), host.contentsRect());
-    QCOMPARE(control<TPanel>(window, "Panel3")->height(), 71);
-    QCOMPARE(control<TRChart>(window, "ExportChart")->geometry(),
-             control<TPanel>(window, "Panel2")->contentsRect());
+    QCOMPARE(parts.Panel3->height(), 71);
+    QCOMPARE(parts.ExportChart->geometry(), parts.Panel2->contentsRect());
 
     window.dockInto(&host);
     QCOMPARE(host.layout()->count(), 1);
@@ -445,12 +436,13 @@ void TestChartWindow::splitterMovesTheBorderBetweenChartAndTable()
 {
     TfrmRChart window;
     QVERIFY(shownAndExposed(window));
-    const auto* table = control<TPanel>(window, "Panel3");
-    const auto* chart = control<TRChart>(window, "ExportChart");
+    const TfrmRChart::Parts parts = window.parts();
+    const TPanel* table = parts.Panel3;
+    const TRChart* chart = parts.ExportChart;
     const int tableHeight = table->height();
     const int chartHeight = chart->height();
 
-    QSplitterHandle* handle = control<QSplitter>(window, "Splitter1")->handle(1);
+    QSplitterHandle* handle = parts.Splitter1->handle(1);
     const QPoint grip = handle->contentsRect().center();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
     QTest::mouseMove(handle, grip - QPoint(0, 40));

@@ -3,6 +3,7 @@
 
 #include "app/QtDialogBoxes.h"
 #include "app/TfrmTable.h"
+#include "components/layout/TPanel.h"
 #include "tests/support/BrindelTestMain.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestRandom.h"
@@ -145,7 +146,7 @@ void TestDialogBoxes::textIsSelectedWithTheMouseAndShownAsQtShowsIt()
     QString selected;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        QLabel* label = box ? QtDialogBoxes::textLabel(*box) : nullptr;
         if (!label)
             return;
         shownSize = box->size();
@@ -154,7 +155,7 @@ void TestDialogBoxes::textIsSelectedWithTheMouseAndShownAsQtShowsIt()
         QMessageBox qtBox(QMessageBox::NoIcon, box->windowTitle(), QString(), QMessageBox::Ok);
         qtBox.setTextFormat(Qt::PlainText);
         qtBox.setText(label->text());
-        auto* qtLabel = qtBox.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* qtLabel = QtDialogBoxes::textLabel(qtBox);
         qtLabel->setMinimumWidth(label->minimumWidth());
         qtBox.show();
         QTest::qWait(50);
@@ -228,7 +229,7 @@ void TestDialogBoxes::stepFourBoxesLeaveTableTwoInSight()
     closer.stop();
 
     QCOMPARE(boxes.size(), 3);
-    const QWidget* table2 = control<QWidget>(form, "pnlTabulka2NTabEd");
+    const QWidget* table2 = form.parts().pnlTabulka2NTabEd;
     const QRect kept(table2->mapToGlobal(QPoint(0, 0)), table2->size());
     for (const QRect& box : std::as_const(boxes)) {
         QVERIFY2(!box.intersects(kept), qPrintable(QStringLiteral("box %1,%2 %3x%4")

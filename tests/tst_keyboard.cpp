@@ -3,6 +3,8 @@
 
 #include "app/QtDialogBoxes.h"
 #include "app/TfrmTable.h"
+#include "chart/TfrmRChart.h"
+#include "components/table/TNTabEd.h"
 #include "tests/support/AnsweringDialogBoxes.h"
 #include "tests/support/BrindelTestMain.h"
 #include "tests/support/Controls.h"
@@ -107,19 +109,19 @@ void TestKeyboard::wholeCycleFromTheKeyboard()
     TfrmTable window(TournamentSelect_w(), std::make_unique<SeededRandom>(1));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "Button3"));
+    QCOMPARE(QApplication::focusWidget(), window.parts().Button3);
 
     KeyboardUser user{QKeySequence(boxKey)};
     for (int press = 1; press <= 7; ++press) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(buttonKey));
         QCOMPARE(window.state().StepNo, press < 7 ? press + 1 : 1);
-        QCOMPARE(control<QPushButton>(window, "Button3")->text(),
+        QCOMPARE(window.parts().Button3->text(),
                  press < 7 ? QStringLiteral("Další krok") : QStringLiteral("Přehrát"));
         // Offscreen, unlike on a desktop, nothing hands the activation back to the window
         // once a box has closed; the button must still be the focus within it.
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "Button3"));
+        QCOMPARE(QApplication::focusWidget(), window.parts().Button3);
         const int boxesSoFar = press < 4 ? 0 : 3;
         QCOMPARE(user.seen.size(), boxesSoFar);
     }
@@ -207,16 +209,13 @@ void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QWidget* button = control<QPushButton>(window, "Button3");
-    const auto chartTable = [&window](const char* chart) {
-        return window.findChild<QWidget*>(QString::fromLatin1(chart))
-            ->findChild<QWidget*>(QStringLiteral("NTabEd1"));
-    };
+    const TfrmTable::Parts parts = window.parts();
+    QWidget* button = parts.Button3;
     const QList<QWidget*> walk{button,
-                               control<QWidget>(window, "NTabEdTabulka1"),
-                               control<QWidget>(window, "NTabEdTabulka2"),
-                               chartTable("Chart1"),
-                               chartTable("Chart2"),
+                               parts.NTabEdTabulka1,
+                               parts.NTabEdTabulka2,
+                               parts.ChartWin1->parts().NTabEd1,
+                               parts.ChartWin2->parts().NTabEd1,
                                button};
     QCOMPARE(QApplication::focusWidget(), button);
     for (qsizetype step = 1; step < walk.size(); ++step) {
@@ -228,7 +227,7 @@ void TestKeyboard::tabGoesFromTheButtonThroughTheTables()
         QCOMPARE(QApplication::focusWidget(), walk[step]);
     }
 
-    auto* table1 = control<QTableView>(window, "NTabEdTabulka1");
+    QTableView* table1 = parts.NTabEdTabulka1;
     QTest::keyClick(button, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table1);
     const QModelIndex first = table1->currentIndex();

@@ -65,8 +65,8 @@ void addLawWindow(Texts& texts, const LawWindow& law)
     const QList<QPushButton*> buttons = law.findChildren<QPushButton*>();
     for (qsizetype button = 0; button < buttons.size(); ++button)
         texts[QStringLiteral("law button %1").arg(button)] = buttons[button]->text();
-    add(texts, "law counts", *law.findChild<QTableView*>(QStringLiteral("counts")));
-    add(texts, "law figures", *law.findChild<QTableView*>(QStringLiteral("figures")));
+    add(texts, "law counts", *law.parts().countsTable);
+    add(texts, "law figures", *law.parts().figuresTable);
     const auto* chart = law.findChild<TRChart*>();
     texts["law chart"] = chart->accessibleName();
     texts["law chart axes"] = chart->xTitle() + QLatin1Char('|') + chart->yTitle();
@@ -104,14 +104,14 @@ Texts everyTextOfACycle(const QString& language)
                 named->accessibleName() + QLatin1Char('|');
 
     LawWindow law(testedProgram(), 11, &form);
-    law.findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(100);
+    law.parts().cyclesBox->setValue(100);
     law.start();
     while (law.running())
         QCoreApplication::processEvents();
     addLawWindow(texts, law);
 
     HelpBox help(11, language, &form);
-    texts["help"] = help.findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+    texts["help"] = help.parts().text->text();
     texts["help title"] = help.windowTitle();
     QMessageBox question(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
     texts["toolkit yes"] = question.button(QMessageBox::Yes)->text();

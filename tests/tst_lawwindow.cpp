@@ -30,10 +30,9 @@
 namespace {
 constexpr std::uint64_t lesson = 31;
 
-QString cell(const LawWindow& law, const char* table, int row, int column)
+QString cell(const QTableView* table, int row, int column)
 {
-    const QAbstractItemModel* model = control<QTableView>(law, table)->model();
-    return model->index(row, column).data().toString();
+    return table->model()->index(row, column).data().toString();
 }
 
 // The law window of a main window, opened with its key.
@@ -49,8 +48,8 @@ LawWindow& openedWithItsKey(TfrmTable& form)
 
 void runCycles(LawWindow& law, int cycles)
 {
-    control<QSpinBox>(law, "cycles")->setValue(cycles);
-    QTest::mouseClick(control<QPushButton>(law, "start"), Qt::LeftButton);
+    law.parts().cyclesBox->setValue(cycles);
+    QTest::mouseClick(law.parts().startButton, Qt::LeftButton);
 }
 } // namespace
 
@@ -84,21 +83,22 @@ void TestLawWindow::showsTheLawBeforeARun()
 {
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
+    const LawWindow::Parts parts = law.parts();
     QVERIFY(law.isVisible());
     QVERIFY(!law.running());
-    QCOMPARE(cell(law, "counts", 0, 0), QString("4"));
-    QCOMPARE(cell(law, "counts", 0, 1), QString());
-    QCOMPARE(cell(law, "counts", 0, 4),
+    QCOMPARE(cell(parts.countsTable, 0, 0), QString("4"));
+    QCOMPARE(cell(parts.countsTable, 0, 1), QString());
+    QCOMPARE(cell(parts.countsTable, 0, 4),
              testedWithoutReplacement() ? QString("23,44 %") : QString("41,38 %"));
     // Exact without replacement, then with it, in both programs.
-    QCOMPARE(cell(law, "figures", 0, 1), QString("0,9375"));
-    QCOMPARE(cell(law, "figures", 0, 2), QString("1,65527"));
-    QCOMPARE(cell(law, "figures", 1, 1), QString("0,0625"));
-    QCOMPARE(cell(law, "figures", 2, 2), QString("2,66102"));
-    QCOMPARE(cell(law, "figures", 0, 0), QString());
-    QVERIFY(!control<QPushButton>(law, "saveTable")->isEnabled());
+    QCOMPARE(cell(parts.figuresTable, 0, 1), QString("0,9375"));
+    QCOMPARE(cell(parts.figuresTable, 0, 2), QString("1,65527"));
+    QCOMPARE(cell(parts.figuresTable, 1, 1), QString("0,0625"));
+    QCOMPARE(cell(parts.figuresTable, 2, 2), QString("2,66102"));
+    QCOMPARE(cell(parts.figuresTable, 0, 0), QString());
+    QVERIFY(!parts.saveTableButton->isEnabled());
     // The chart shows the law's bar beside an empty observed one for every rank.
-    QCOMPARE(control<TRChart>(law, "lawChart")->items().size(), 16);
+    QCOMPARE(parts.chart->items().size(), 16);
 }
 
 // A run counts the lesson's cycles as the experiment does, and shows them with the law.
@@ -106,6 +106,7 @@ void TestLawWindow::runShowsTheCountsBesideTheLaw()
 {
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
+    const LawWindow::Parts parts = law.parts();
     runCycles(law, 3000);
     QTRY_VERIFY(!law.running());
 
@@ -113,30 +114,29 @@ void TestLawWindow::runShowsTheCountsBesideTheLaw()
     expected.run(3000);
     QCOMPARE(law.experiment().observedCopies(), expected.observedCopies());
     for (int rank = 0; rank < 8; ++rank) {
-        QCOMPARE(cell(law, "counts", rank, 1),
+        QCOMPARE(cell(parts.countsTable, rank, 1),
                  decimalText(double(expected.observedCopies()[std::size_t(rank)]), 15));
-        QVERIFY(!cell(law, "counts", rank, 3).isEmpty());
+        QVERIFY(!cell(parts.countsTable, rank, 3).isEmpty());
     }
-    QCOMPARE(control<QProgressBar>(law, "progress")->value(), 3000);
-    const QString fit = control<QLabel>(law, "fit")->text();
+    QCOMPARE(parts.progress->value(), 3000);
+    const QString fit = parts.fitLine->text();
     QVERIFY2(fit.startsWith(QStringLiteral("Chí-kvadrát %1 při 7 stupních volnosti, p = ")
                                 .arg(decimalText(expected.fit().statistic, 4))),
              qPrintable(fit));
-    QCOMPARE(cell(law, "figures", 0, 0),
+    QCOMPARE(cell(parts.figuresTable, 0, 0),
              decimalText(expected.observedFigures().bestExpectedCopies, 6));
     // The columns, some empty before the run, have grown to hold what they now show.
-    for (const char* name : {"counts", "figures"}) {
-        const auto* table = control<QTableView>(law, name);
+    for (const QTableView* table : {parts.countsTable, parts.figuresTable}) {
         for (int row = 0; row < table->model()->rowCount(); ++row)
             for (int column = 0; column < table->model()->columnCount(); ++column) {
-                const QString text = cell(law, name, row, column);
+                const QString text = cell(table, row, column);
                 QTRY_VERIFY2(table->horizontalHeader()->sectionSize(column) >
                                  table->fontMetrics().horizontalAdvance(text),
                              qPrintable(text));
             }
     }
-    QVERIFY(control<QPushButton>(law, "saveTable")->isEnabled());
-    QVERIFY(control<QPushButton>(law, "start")->isEnabled());
+    QVERIFY(parts.saveTableButton->isEnabled());
+    QVERIFY(parts.startButton->isEnabled());
 }
 
 // Cancel stops the count where it stands; nothing is counted after it.
@@ -144,20 +144,20 @@ void TestLawWindow::cancelStopsTheCount()
 {
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
+    const LawWindow::Parts parts = law.parts();
     runCycles(law, 1000000);
     QVERIFY(law.running());
-    QTRY_VERIFY(control<QProgressBar>(law, "progress")->value() > 0);
-    QTest::mouseClick(control<QPushButton>(law, "cancel"), Qt::LeftButton);
+    QTRY_VERIFY(parts.progress->value() > 0);
+    QTest::mouseClick(parts.cancelButton, Qt::LeftButton);
     QVERIFY(!law.running());
     const long long counted = law.experiment().cycles();
     QVERIFY(counted < 1000000);
     QTest::qWait(100);
     QCOMPARE(law.experiment().cycles(), counted);
-    QVERIFY(control<QLabel>(law, "fit")
-                ->text()
-                .startsWith(QStringLiteral("Zrušeno po %1 cyklech.").arg(counted)));
-    QVERIFY(control<QPushButton>(law, "start")->isEnabled());
-    QVERIFY(!control<QPushButton>(law, "cancel")->isEnabled());
+    QVERIFY(
+        parts.fitLine->text().startsWith(QStringLiteral("Zrušeno po %1 cyklech.").arg(counted)));
+    QVERIFY(parts.startButton->isEnabled());
+    QVERIFY(!parts.cancelButton->isEnabled());
 }
 
 // Enter runs; Escape first cancels a run, then closes the window.
@@ -165,9 +165,10 @@ void TestLawWindow::escapeCancelsThenCloses()
 {
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
+    const LawWindow::Parts parts = law.parts();
     showActive(law);
-    control<QSpinBox>(law, "cycles")->setValue(1000000);
-    QTest::keyClick(control<QSpinBox>(law, "cycles"), Qt::Key_Return);
+    parts.cyclesBox->setValue(1000000);
+    QTest::keyClick(parts.cyclesBox, Qt::Key_Return);
     QVERIFY(law.running());
     QTest::keyClick(&law, Qt::Key_Escape);
     QVERIFY(!law.running());
@@ -238,8 +239,9 @@ void TestLawWindow::countsTheTournamentsChosen()
     QFETCH(int, pool);
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
-    control<QSpinBox>(law, "tournamentSize")->setValue(size);
-    control<QSpinBox>(law, "pool")->setValue(pool);
+    const LawWindow::Parts parts = law.parts();
+    parts.sizeBox->setValue(size);
+    parts.poolBox->setValue(pool);
     runCycles(law, 2000);
     QTRY_VERIFY(!law.running());
 
@@ -251,16 +253,16 @@ void TestLawWindow::countsTheTournamentsChosen()
     QCOMPARE(law.experiment().observedCopies(), expected.observedCopies());
     QCOMPARE(law.experiment().poolSize(), testedWithoutReplacement() ? std::min(pool, 8) : pool);
     const double bestShare = expected.law().expectedCopies.front() / expected.poolSize();
-    QCOMPARE(cell(law, "counts", 0, 4), fixedDecimalText(bestShare * 100, 2) + " %");
+    QCOMPARE(cell(parts.countsTable, 0, 4), fixedDecimalText(bestShare * 100, 2) + " %");
     for (const bool winnersLeave : {true, false}) {
         rules.winnersLeavePopulation = winnersLeave;
         const PoolFigures exact = poolFigures(exactPoolLaw(8, rules), demoSortedFitness());
-        QCOMPARE(cell(law, "figures", 0, winnersLeave ? 1 : 2),
+        QCOMPARE(cell(parts.figuresTable, 0, winnersLeave ? 1 : 2),
                  decimalText(exact.bestExpectedCopies, 6));
     }
     // A tournament of one wins every rank the same share.
     if (size == 1)
-        QCOMPARE(cell(law, "counts", 7, 4), cell(law, "counts", 0, 4));
+        QCOMPARE(cell(parts.countsTable, 7, 4), cell(parts.countsTable, 0, 4));
 }
 
 // The pressure table holds every tournament size's exact figures for both rules, and the size
@@ -269,24 +271,26 @@ void TestLawWindow::pressureOfEverySizeMarksTheOneChosen()
 {
     TfrmTable form{testedProgram(), {}, nullptr, lesson};
     LawWindow& law = openedWithItsKey(form);
-    control<QSpinBox>(law, "pool")->setValue(3);
-    control<QSpinBox>(law, "tournamentSize")->setValue(6);
+    const LawWindow::Parts parts = law.parts();
+    parts.poolBox->setValue(3);
+    parts.sizeBox->setValue(6);
 
     const std::vector<SelectionPressure> pressures = selectionPressures(3, demoSortedFitness());
-    const QAbstractItemModel* table = control<QTableView>(law, "pressure")->model();
+    const QAbstractItemModel* table = parts.pressureTable->model();
     QCOMPARE(table->rowCount(), 12);
     QCOMPARE(table->columnCount(), 8);
     for (int size = 1; size <= 8; ++size) {
         const SelectionPressure& with = pressures[std::size_t(size - 1)];
         const SelectionPressure& without = pressures[std::size_t(size + 7)];
-        QCOMPARE(cell(law, "pressure", 0, size - 1), fixedDecimalText(with.bestCopies, 3));
-        QCOMPARE(cell(law, "pressure", 1, size - 1), fixedDecimalText(without.bestCopies, 3));
-        QCOMPARE(cell(law, "pressure", 8, size - 1), fixedDecimalText(with.intensity, 3));
-        QCOMPARE(cell(law, "pressure", 11, size - 1), fixedDecimalText(without.diversityLoss, 3));
+        QCOMPARE(cell(parts.pressureTable, 0, size - 1), fixedDecimalText(with.bestCopies, 3));
+        QCOMPARE(cell(parts.pressureTable, 1, size - 1), fixedDecimalText(without.bestCopies, 3));
+        QCOMPARE(cell(parts.pressureTable, 8, size - 1), fixedDecimalText(with.intensity, 3));
+        QCOMPARE(cell(parts.pressureTable, 11, size - 1),
+                 fixedDecimalText(without.diversityLoss, 3));
         const bool marked = table->index(0, size - 1).data(Qt::FontRole).value<QFont>().bold();
         QCOMPARE(marked, size == 6);
     }
-    const QList<TRChartLineItem> lines = control<TRChart>(law, "pressureChart")->lines();
+    const QList<TRChartLineItem> lines = parts.pressureChart->lines();
     QCOMPARE(lines.size(), 5); // two figures under two rules, and the mark
     QCOMPARE(lines.back().points.front().x(), 6.0);
     QCOMPARE(lines.front().points.size(), 8);
@@ -312,12 +316,13 @@ void TestLawWindow::fitsTheScreenWithEveryRankInSight()
     {
         TfrmTable form{testedProgram(), {}, nullptr, lesson};
         LawWindow& law = openedWithItsKey(form);
+        const LawWindow::Parts parts = law.parts();
         QVERIFY(QTest::qWaitForWindowExposed(&law));
         QCoreApplication::processEvents();
         const QSizeF onScreen = QSizeF(law.frameGeometry().size()) * zoom;
         QVERIFY2(onScreen.width() <= screen.width() && onScreen.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(onScreen.width()).arg(onScreen.height())));
-        const auto* counts = control<QTableView>(law, "counts");
+        const auto* counts = parts.countsTable;
         for (int rank = 0; rank < 8; ++rank) {
             const QRect row = counts->visualRect(counts->model()->index(rank, 0));
             QVERIFY2(counts->viewport()->rect().contains(row),
@@ -325,9 +330,8 @@ void TestLawWindow::fitsTheScreenWithEveryRankInSight()
                                     .arg(row.top()).arg(row.bottom())
                                     .arg(counts->viewport()->height())));
         }
-        QVERIFY2(control<TRChart>(law, "lawChart")->width() * 2 >= law.width(),
-                 qPrintable(QStringLiteral("%1 of %2").arg(control<TRChart>(law, "lawChart")->width())
-                                .arg(law.width())));
+        QVERIFY2(parts.chart->width() * 2 >= law.width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(parts.chart->width()).arg(law.width())));
     }
 }
 

@@ -278,9 +278,9 @@ void TestTeacherControls::helpTellsTheLessonAndChangesTheLanguage()
         if (!help)
             return;
         user.stop();
-        helpText = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
-        czechOffered = help->findChild<QPushButton*>(QStringLiteral("language_cs"))->isEnabled();
-        help->findChild<QPushButton*>(QStringLiteral("language_en"))->click();
+        helpText = help->parts().text->text();
+        czechOffered = help->parts().czech->isEnabled();
+        help->parts().english->click();
     });
     user.start(10);
     pressKeys(program.window(), QKeySequence(Qt::Key_F1));

@@ -52,7 +52,7 @@ bool Tour::play()
     save(window, QStringLiteral("%1-step0").arg(variant.name));
     for (step = 1; step <= 6; ++step) {
         boxOfStep = 0;
-        window.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+        window.parts().Button3->click();
         save(window, QStringLiteral("%1-step%2").arg(variant.name).arg(step));
     }
     playLaw(window);
@@ -63,14 +63,14 @@ bool Tour::play()
 void Tour::playLaw(QWidget& window)
 {
     LawWindow law(variant, lesson.value_or(1), &window);
-    law.findChild<QSpinBox*>(QStringLiteral("cycles"))->setValue(10000);
+    law.parts().cyclesBox->setValue(10000);
     law.show();
     law.start();
     while (law.running())
         QApplication::processEvents();
     save(law, QStringLiteral("%1-law").arg(variant.name));
     // What the tournament size does: the pressure of every size, the classroom's marked.
-    law.findChild<QTabWidget*>(QStringLiteral("pages"))->setCurrentIndex(2);
+    law.parts().pages->setCurrentIndex(2);
     save(law, QStringLiteral("%1-law-pressure").arg(variant.name));
 }
 

@@ -186,6 +186,13 @@ LawWindow::LawWindow(const ProgramVariant& variant, std::uint64_t lesson, QWidge
 
 LawWindow::~LawWindow() = default;
 
+LawWindow::Parts LawWindow::parts() const
+{
+    return {cyclesBox,     sizeBox,       poolBox, startButton,    cancelButton,
+            progress,      countsTable,   chart,   fitLine,        figuresTable,
+            pressureTable, pressureChart, pages,   saveTableButton};
+}
+
 void LawWindow::buildControls()
 {
     auto* about = wrappedLabel(

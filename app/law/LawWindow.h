@@ -45,6 +45,27 @@ public:
     bool saveTable(const QString& fileName);
     bool savePicture(const QString& fileName);
 
+    // The controls a user reads and works, for what does so from outside: the transcript, the
+    // tour, the tests.
+    struct Parts
+    {
+        QSpinBox* cyclesBox;
+        QSpinBox* sizeBox;
+        QSpinBox* poolBox;
+        QPushButton* startButton;
+        QPushButton* cancelButton;
+        QProgressBar* progress;
+        QTableView* countsTable;
+        TRChart* chart;
+        QLabel* fitLine;
+        QTableView* figuresTable;
+        QTableView* pressureTable;
+        TRChart* pressureChart;
+        QTabWidget* pages;
+        QPushButton* saveTableButton;
+    };
+    Parts parts() const;
+
 public slots:
     // Counts the cycles the spin box names, from the lesson's first draw.
     void start();

@@ -4,8 +4,11 @@
 #include "tests/monkey/Monkey.h"
 
 #include "app/TfrmTable.h"
+#include "chart/TfrmRChart.h"
 #include "demo/ProgramVariant.h"
 #include "components/chart/TRChart.h"
+#include "components/layout/BorderSplitter.h"
+#include "components/layout/TPanel.h"
 #include "components/table/TNTabEd.h"
 #include "tests/monkey/ExpectedView.h"
 
@@ -206,7 +209,7 @@ void Monkey::perform(const MonkeyAction& action)
     QWidget* box = QApplication::activeModalWidget();
     switch (action.kind) {
     case K::ClickButton: {
-        auto* button = widget(QStringLiteral("Button3"));
+        QPushButton* button = form->parts().Button3;
         const QPoint centre = button->rect().center();
         if (!reachable(button, centre))
             return;
@@ -380,8 +383,7 @@ void Monkey::dragSplitter(const QString& name, bool towardsMaximum)
 
 void Monkey::pan(const QString& chart, QPoint distance)
 {
-    QWidget* window = chartWindow(chart);
-    auto* plot = window ? window->findChild<TRChart*>(QStringLiteral("ExportChart")) : nullptr;
+    TRChart* plot = chartWindow(chart)->parts().ExportChart;
     if (!plot || !reachable(plot, plot->rect().center()))
         return;
     const QPoint from = plot->rect().center();
@@ -492,37 +494,37 @@ void Monkey::learnExtents()
     }
 }
 
-QWidget* Monkey::widget(const QString& name) const
+TfrmRChart* Monkey::chartWindow(const QString& number) const
 {
-    return form->findChild<QWidget*>(name);
+    return form->chartWindow(number.toInt());
 }
 
-QWidget* Monkey::chartWindow(const QString& number) const
+// A splitter of the main window by its name in the walk, and the area whose extent it sets.
+std::pair<QWidget*, QWidget*> Monkey::mainSplitter(const QString& name) const
 {
-    QWidget* host = widget(QStringLiteral("Chart") + number);
-    return host ? host->findChild<QWidget*>(QStringLiteral("frmRChart")) : nullptr;
+    const TfrmTable::Parts parts = form->parts();
+    const QMap<QString, std::pair<QWidget*, QWidget*>> splitters{
+        {QStringLiteral("spltrTabulka"), {parts.spltrTabulka, parts.pnlTabulka1NTabEd}},
+        {QStringLiteral("Splitter3"), {parts.Splitter3, parts.pnlTabulkaNTabEd}},
+        {QStringLiteral("Splitter2"), {parts.Splitter2, parts.pnlChart1}}};
+    return splitters.value(name);
 }
 
-// The part of a splitter the user takes hold of.
+// The part of a splitter the user takes hold of; none in a chart window that has not made its
+// controls yet.
 QWidget* Monkey::splitterGrip(const QString& name) const
 {
-    QWidget* splitter =
-        name.startsWith(QLatin1String("Splitter1."))
-            ? chartWindow(name.mid(10))->findChild<QWidget*>(QStringLiteral("Splitter1"))
-            : widget(name);
-    if (auto* qtSplitter = qobject_cast<QSplitter*>(splitter))
-        return qtSplitter->handle(1);
-    return splitter;
+    if (!name.startsWith(QLatin1String("Splitter1.")))
+        return mainSplitter(name).first;
+    QSplitter* splitter = chartWindow(name.mid(10))->parts().Splitter1;
+    return splitter ? splitter->handle(1) : nullptr;
 }
 
 QWidget* Monkey::extentOwner(const QString& splitter) const
 {
     if (splitter.startsWith(QLatin1String("Splitter1.")))
-        return chartWindow(splitter.mid(10))->findChild<QWidget*>(QStringLiteral("Panel3"));
-    static const QMap<QString, QString> owners{{"spltrTabulka", "pnlTabulka1NTabEd"},
-                                               {"Splitter3", "pnlTabulkaNTabEd"},
-                                               {"Splitter2", "pnlChart1"}};
-    return widget(owners.value(splitter));
+        return chartWindow(splitter.mid(10))->parts().Panel3;
+    return mainSplitter(splitter).second;
 }
 
 void Monkey::noticeBox()
@@ -561,30 +563,27 @@ QStringList Monkey::checkView() const
         if (seen != wanted)
             problems.append(QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(what, seen, wanted));
     };
-    const auto shown = [this](const QString& name) {
-        return widget(name)->isVisibleTo(form.get());
-    };
+    const TfrmTable::Parts parts = form->parts();
     if (!form->isVisible())
         problems.append(QStringLiteral("the main window has gone"));
     if (!boxOpen && form->state().StepNo != stepNo)
         problems.append(
             QStringLiteral("StepNo is %1, not %2").arg(form->state().StepNo).arg(stepNo));
-    compare(QStringLiteral("the description"), qobject_cast<QLabel*>(widget("lblPopis"))->text(),
-            expected.description);
-    compare(QStringLiteral("the button"), qobject_cast<QPushButton*>(widget("Button3"))->text(),
-            expected.buttonCaption);
-    const QList<std::tuple<QString, bool, bool>> areas{
-        {QStringLiteral("pnlTabulkaNTabEd"), expected.tableArea, true},
-        {QStringLiteral("pnlTabulka2NTabEd"), expected.table2, expected.tableArea},
-        {QStringLiteral("pnlGrafChart"), expected.chartArea, true},
-        {QStringLiteral("pnlChart2"), expected.chart2, expected.chartArea}};
-    for (const auto& [name, wanted, matters] : areas)
-        if (matters && shown(name) != wanted)
-            problems.append(QStringLiteral("%1 is %2").arg(name, wanted ? "hidden" : "shown"));
-    if (!boxOpen && form->focusWidget() != widget("Button3"))
+    compare(QStringLiteral("the description"), parts.lblPopis->text(), expected.description);
+    compare(QStringLiteral("the button"), parts.Button3->text(), expected.buttonCaption);
+    const QList<std::tuple<const TPanel*, bool, bool>> areas{
+        {parts.pnlTabulkaNTabEd, expected.tableArea, true},
+        {parts.pnlTabulka2NTabEd, expected.table2, expected.tableArea},
+        {parts.pnlGrafChart, expected.chartArea, true},
+        {parts.pnlChart2, expected.chart2, expected.chartArea}};
+    for (const auto& [area, wanted, matters] : areas)
+        if (matters && area->isVisibleTo(form.get()) != wanted)
+            problems.append(
+                QStringLiteral("%1 is %2").arg(area->objectName(), wanted ? "hidden" : "shown"));
+    if (!boxOpen && form->focusWidget() != parts.Button3)
         problems.append(QStringLiteral("the keyboard focus is not on Button3"));
     const auto caption = [this](const QString& chart) {
-        return chartWindow(chart)->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        return chartWindow(chart)->parts().Label1->text();
     };
     if (expected.chartArea) {
         if (!chartWindow("1")->isVisibleTo(form.get()))
@@ -593,7 +592,7 @@ QStringList Monkey::checkView() const
     }
     if (expected.chart2) {
         // The caption's mean is that of the bars the table under the chart lists.
-        const auto* table = chartWindow("2")->findChild<TNTabEd*>(QStringLiteral("NTabEd1"));
+        const TNTabEd* table = chartWindow("2")->parts().NTabEd1;
         double sum = 0;
         for (int column = 1; column <= table->NrOfColumns(); ++column)
             sum += table->cellText(column, 1).toDouble();
@@ -617,12 +616,11 @@ QStringList Monkey::checkExtents() const
                             .arg(extentOf(extent.key(), owner))
                             .arg(extent.value()));
     }
-    if (widget("Button3")->geometry() != buttonPlace)
+    if (form->parts().Button3->geometry() != buttonPlace)
         problems.append(QStringLiteral("Button3 has left its place"));
     for (const QString chart : {"1", "2"}) {
-        const QWidget* window = chartWindow(chart);
         // A chart window not docked yet has made no chart.
-        const QWidget* plot = window->findChild<QWidget*>(QStringLiteral("ExportChart"));
+        const TRChart* plot = chartWindow(chart)->parts().ExportChart;
         if (plot && plot->isVisible() &&
             (plot->width() < smallestChart.width() || plot->height() < smallestChart.height()))
             problems.append(QStringLiteral("chart %1 is squeezed to %2 x %3")

@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <memory>
 #include <random>
+#include <utility>
 
 struct ProgramVariant;
+class TfrmRChart;
 class TfrmTable;
 
 // Plays a user at the real program: its main window with Qt's own message boxes, driven only
@@ -64,8 +66,8 @@ private:
     void pan(const QString& chart, QPoint distance);
     void closeWindow();
 
-    QWidget* widget(const QString& name) const;
-    QWidget* chartWindow(const QString& number) const;
+    TfrmRChart* chartWindow(const QString& number) const;
+    std::pair<QWidget*, QWidget*> mainSplitter(const QString& name) const;
     QWidget* splitterGrip(const QString& name) const;
     QWidget* extentOwner(const QString& splitter) const;
     bool reachable(QWidget* target, QPoint at) const;

@@ -8,15 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-// A control of a window, found by its object name, as a user's tool would find it.
-template <typename Control> Control* control(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 // The window shown and active, so that its keys reach it as a user's would.
 inline void showActive(QWidget& window)
 {

@@ -48,6 +48,8 @@ PROGRAMS = ("Brindel_w", "Brindel_r")
 
 # The middle of the window's one button, on the page at the browsers' size.
 WINDOW_BUTTON = (499, 880)
+# What the button reads at the start of a cycle, in each language.
+PLAY = {"cs": "Přehrát", "en": "Play"}
 
 
 # Enter given to the page's canvas from the page itself, timed with the page's own clock: the
@@ -362,8 +364,8 @@ async def page_variants(browser, base, out):
     each must start, in its language, with no error. Screenshots to look at."""
     failures = []
     logged = browser.logged
-    for name, query, ratio, button in (("english-scale2", "seed=7&lang=en&scale=2", 1, "Play"),
-                                       ("high-density", "seed=7&lang=cs", 2, "Přehrát")):
+    for name, query, ratio, button in (("english-scale2", "seed=7&lang=en&scale=2", 1, PLAY["en"]),
+                                       ("high-density", "seed=7&lang=cs", 2, PLAY["cs"])):
         browser.lines.clear()
         await browser.set_pixel_ratio(ratio)
         await browser.open(f"{base}/Brindel_w.html?{query}&transcript")
@@ -401,7 +403,7 @@ async def index_language(browser, base):
     address = await browser.evaluate(link)
     shown = await started(address + "&transcript")
     browser.lines.clear()
-    if "button: Přehrát" not in shown:
+    if f"button: {PLAY['cs']}" not in shown:
         return [f"{browser.name}: the index's link {address} opened Brindel_w in the language "
                 f"it remembered, not in the index's Czech: {shown[:3]}"]
     return []
