@@ -7,6 +7,7 @@
 #include "app/TfrmTable.h"
 #include "app/Zoom.h"
 #include "demo/DemoSteps.h"
+#include "demo/law/SelectionPressure.h"
 #include "components/chart/TRChart.h"
 #include "components/text/DecimalText.h"
 #include "tests/support/AnsweringDialogBoxes.h"

@@ -19,7 +19,7 @@ update() {
 }
 # Every source of the programs' windows and of the layers below them, but for each program's own
 # texts.
-mapfile -t shared < <(git ls-files app demo containers chart components | grep -E '\.(h|cpp)$' |
+mapfile -t shared < <(git ls-files --cached --others --exclude-standard app demo containers chart components | grep -E '\.(h|cpp)$' |
                       grep -v -e '/TournamentSelect_' -e '^app/programs/')
 update app/i18n/brindel_en.ts "${shared[@]}"
 for variant in w r; do

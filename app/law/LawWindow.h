@@ -4,12 +4,12 @@
 #pragma once
 
 #include "app/law/LawRunner.h"
-#include "demo/law/SelectionPressure.h"
-#include "demo/law/TournamentLaw.h"
 
 #include <QDialog>
 
-class ComputedTableModel;
+class CountsPage;
+class FiguresPage;
+class PressurePage;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -78,37 +78,17 @@ signals:
 
 private:
     void buildControls();
-    QWidget* countsPage();
-    QWidget* figuresPage();
-    QWidget* pressurePage();
     // The tournament size or the pool's size has changed: a new count, and the law anew.
     void rulesChanged();
     TournamentRules chosenRules() const;
-    void showPressure();
     QSize fittingSize() const;
     void finish(bool cancelled);
     void showResults();
-    void showCounts();
-    QString fitText() const;
-    QString countsCell(int row, int column) const;
-    QString figuresCell(int row, int column) const;
-    QString pressureCell(int row, int column) const;
-    QByteArray spreadsheetTable() const;
-    QByteArray picturePng();
-    // Asks where to write the content, suggesting the program's name and the lesson; in the
-    // browser, hands it over as a download.
-    void offerFile(const QString& title, const QString& extension, const QString& filter,
-                   const QByteArray& content);
-    bool writeFile(const QString& fileName, const QByteArray& content);
+    QString suggestedFileName(const QString& extension) const;
 
     const ProgramVariant& variant;
     const std::uint64_t lesson;
     LawRunner runner;
-    // The exact figures without and with replacement, and the pressure of every tournament
-    // size, for the sizes chosen; no count changes them.
-    PoolFigures exactWithout;
-    PoolFigures exactWith;
-    std::vector<SelectionPressure> pressures;
 
     QSpinBox* const cyclesBox;
     QSpinBox* const sizeBox;
@@ -116,15 +96,9 @@ private:
     QPushButton* const startButton;
     QPushButton* const cancelButton;
     QProgressBar* const progress;
-    ComputedTableModel* const counts;
-    QTableView* const countsTable;
-    TRChart* const chart;
-    QLabel* const fitLine;
-    ComputedTableModel* const figures;
-    QTableView* const figuresTable;
-    ComputedTableModel* const pressureModel;
-    QTableView* const pressureTable;
-    TRChart* const pressureChart;
+    CountsPage* const countsPage;
+    FiguresPage* const figuresPage;
+    PressurePage* const pressurePage;
     QTabWidget* const pages;
     QPushButton* const saveTableButton;
     QPushButton* const savePictureButton;
