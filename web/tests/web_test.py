@@ -248,7 +248,7 @@ async def desktop_reference(build, program, work):
         return start, blocks, law
 
 
-async def _no_shot(number):
+async def _no_shot(number, block):
     pass
 
 
