@@ -17,7 +17,7 @@ update() {
         "$@" -ts "$ts"
 }
 update app/i18n/brindel_en.ts app/TfrmTable.h app/TfrmTable.cpp app/HelpBox.h app/HelpBox.cpp \
-    app/LawWindow.h app/LawWindow.cpp \
+    app/WindowKeys.cpp app/LawWindow.h app/LawWindow.cpp \
     app/demo/DemoSteps.h app/demo/DemoSteps.cpp containers chart components/chart
 for variant in w r; do
     update "app/i18n/Brindel_${variant}_en.ts" "app/demo/TournamentSelect_${variant}.cpp"
