@@ -7,6 +7,7 @@
 #include "app/DescriptionLine.h"
 #include "app/HelpBox.h"
 #include "app/LawWindow.h"
+#include "app/WindowDesign.h"
 #include "app/WindowKeys.h"
 #include "chart/TfrmRChart.h"
 #include "components/layout/BorderSplitter.h"
@@ -24,7 +25,6 @@
 #include <QShortcut>
 
 namespace {
-constexpr QSize clientSize{951, 580};
 constexpr int descriptionHeight = 49;
 constexpr int buttonBandHeight = 41;
 constexpr int tableAreaWidth = 545;
@@ -40,7 +40,7 @@ QWidget* designedWindow(QWidget* window)
     window->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     window->setBackgroundRole(QPalette::Button);
     window->setAutoFillBackground(true);
-    window->resize(clientSize);
+    window->resize(windowDesign);
     window->move(0, 0);
     return window;
 }

@@ -10,6 +10,9 @@ set -euo pipefail
 
 program=$1 dir=$2
 root=$(dirname "$(readlink -f "$0")")/../..
-sed "s/@PROGRAM@/$program/g" "$root/web/program.html" >"$dir/$program.html"
+# The page lays the window out from its design size.
+design=$("$root/tools/window-design.sh")
+sed -e "s/@PROGRAM@/$program/g" -e "s/@DESIGN_WIDTH@/${design% *}/" \
+    -e "s/@DESIGN_HEIGHT@/${design#* }/" "$root/web/program.html" >"$dir/$program.html"
 cp "$root/app/data/cz.brindel.Brindel.png" "$dir/brindel.png"
 cp "$root"/web/{mirror,page,offline}.js "$dir/"

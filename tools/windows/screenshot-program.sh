@@ -20,7 +20,8 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name "Algoritmus sele
 # pixels from the client area's left edge and 19 from its bottom. Wine draws the frame itself,
 # as wide on every side.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-frame=$(((WIDTH - 951) / 2))
+design=$("$here/../window-design.sh")
+frame=$(((WIDTH - ${design% *}) / 2))
 button_x=$((X + frame + 500)) button_y=$((Y + HEIGHT - frame - 19))
 
 screenshot() {
