@@ -4,6 +4,7 @@
 #include "app/HelpBox.h"
 
 #include "app/Translations.h"
+#include "app/WindowKeys.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -12,29 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString keysText()
-{
-#ifdef Q_OS_WASM
-    // In the page these keys are the browser's: it zooms the page and makes it full screen, and
-    // the window follows.
-    const QString zoom = HelpBox::tr("prohlížeč stránku zvětší, zmenší, vrátí na 100 %");
-    const QString fullScreen = HelpBox::tr("prohlížeč na celou obrazovku a zpět");
-#else
-    const QString zoom = HelpBox::tr("okno větší, menší, v původní velikosti");
-    const QString fullScreen = HelpBox::tr("celá obrazovka a zpět");
-#endif
-    const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>");
-    return QStringLiteral("<table cellspacing=\"4\">") +
-           row.arg(HelpBox::tr("Enter, mezerník"), HelpBox::tr("další krok")) +
-           row.arg(HelpBox::tr("Backspace, Alt+šipka vlevo"),
-                   HelpBox::tr("krok zpět, jak byl, se stejnými losy")) +
-           row.arg(HelpBox::tr("Ctrl+plus, Ctrl+minus, Ctrl+0"), zoom) +
-           row.arg(HelpBox::tr("F11"), fullScreen) +
-           row.arg(HelpBox::tr("L"), HelpBox::tr("zákon turnajové selekce: tisíce cyklů "
-                                                 "vedle přesného zákona")) +
-           row.arg(HelpBox::tr("F1"), HelpBox::tr("tato nápověda")) + QStringLiteral("</table>");
-}
 
 // Where the source of this build lies, as the build for this system ships it.
 QString sourcePlace()
@@ -87,12 +65,28 @@ QString aboutText(std::uint64_t lesson)
 
 } // namespace
 
+QString HelpBox::keysText(RunsIn place)
+{
+    const QString row = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>");
+    QString rows;
+    for (const KeyLine& line : windowKeys()) {
+        const char* use = place == RunsIn::Browser && line.useInPage ? line.useInPage : line.use;
+        rows += row.arg(tr(line.keys), tr(use));
+    }
+    return QStringLiteral("<table cellspacing=\"4\">") + rows + QStringLiteral("</table>");
+}
+
 HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(tr("Nápověda – %1").arg(QCoreApplication::applicationName()));
-    controls.text = new QLabel(keysText() + aboutText(lesson), this);
+#ifdef Q_OS_WASM
+    const RunsIn place = RunsIn::Browser;
+#else
+    const RunsIn place = RunsIn::Desktop;
+#endif
+    controls.text = new QLabel(keysText(place) + aboutText(lesson), this);
     controls.text->setObjectName(QStringLiteral("HelpText"));
     controls.text->setTextFormat(Qt::RichText);
     controls.text->setWordWrap(true);

@@ -28,6 +28,15 @@ public:
     };
     const Parts& parts() const { return controls; }
 
+    // Where the program runs: in the browser's page the browser takes some of the keys.
+    enum class RunsIn
+    {
+        Desktop,
+        Browser
+    };
+    // The table of keys the box begins with.
+    static QString keysText(RunsIn place);
+
 signals:
     // The user chose another language ("cs" or "en").
     void languageChosen(const QString& language);

@@ -5,6 +5,7 @@
 
 #include "app/page/PageFit.h"
 #include "app/QtDialogBoxes.h"
+#include "app/WindowDesign.h"
 #include "app/Zoom.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,6 @@
 namespace {
 const QString zoomKey = QStringLiteral("zoom");
 const QString languageKey = QStringLiteral("language");
-constexpr QSize windowDesign{951, 580};
 #ifdef Q_OS_WASM
 constexpr int controlsAheadMilliseconds = 200;
 #endif

@@ -6,6 +6,8 @@
 #include "app/ActivationReturn.h"
 #include "app/DescriptionLine.h"
 #include "app/HelpBox.h"
+#include "app/WindowDesign.h"
+#include "app/WindowKeys.h"
 #include "app/law/LawWindow.h"
 #include "chart/TfrmRChart.h"
 #include "components/layout/BorderSplitter.h"
@@ -23,7 +25,6 @@
 #include <QShortcut>
 
 namespace {
-constexpr QSize clientSize{951, 580};
 constexpr int descriptionHeight = 49;
 constexpr int buttonBandHeight = 41;
 constexpr int tableAreaWidth = 545;
@@ -39,7 +40,7 @@ QWidget* designedWindow(QWidget* window)
     window->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     window->setBackgroundRole(QPalette::Button);
     window->setAutoFillBackground(true);
-    window->resize(clientSize);
+    window->resize(windowDesign);
     window->move(0, 0);
     return window;
 }
@@ -134,20 +135,10 @@ void TfrmTable::buildControls()
 // The keys a teacher needs beside the button; F1 lists them.
 void TfrmTable::addShortcuts()
 {
-    const auto onKey = [this](QKeySequence key, auto action) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
-    };
-    onKey(Qt::Key_Backspace, &TfrmTable::stepBack);
-    onKey(Qt::ALT | Qt::Key_Left, &TfrmTable::stepBack);
-    // Ctrl+plus is Ctrl+= on keyboards whose plus needs Shift; the keypad has both.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        onKey(key, [this] { emit zoomRequested(+1); });
-    onKey(Qt::CTRL | Qt::Key_Minus, [this] { emit zoomRequested(-1); });
-    onKey(Qt::CTRL | Qt::Key_0, [this] { emit zoomRequested(0); });
-    onKey(Qt::Key_F11, &TfrmTable::fullScreenRequested);
-    onKey(Qt::Key_F1, &TfrmTable::showHelp);
-    onKey(Qt::Key_L, &TfrmTable::showLaw);
+    for (const KeyLine& line : windowKeys())
+        for (const KeyLine::Shortcut& shortcut : line.shortcuts)
+            connect(new QShortcut(shortcut.key, this), &QShortcut::activated, this,
+                    [this, action = shortcut.action] { action(*this); });
 }
 
 void TfrmTable::FormCreate()

@@ -5,6 +5,7 @@
 // like Brindel's at start, up to its first paint. A window of the same size and background
 // holding one bold caption line and one push button loads the same fonts and fills a backing
 // store of the same size; an empty QWidget would load no font at all.
+#include "app/WindowDesign.h"
 #include "bench/FirstPaintQuit.h"
 #include "components/fonts/FontSubstitutes.h"
 #include "components/fonts/PixelFont.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     window.setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     window.setBackgroundRole(QPalette::Button);
     window.setAutoFillBackground(true);
-    window.resize(951, 580);
+    window.resize(windowDesign);
     auto* layout = new QVBoxLayout(&window);
     auto* caption = new QLabel(QStringLiteral("Turnajová selekce - stiskni tlačítko přehrát."));
     caption->setFont(pixelFont(QStringLiteral("Tahoma"), 17, true));

@@ -12,13 +12,13 @@
 "use strict";
 
 (() => {
-  // The window's design size, in pixels (app/TfrmTable.cpp).
-  const design = { width: 951, height: 580 };
-  // Drawn smaller than this share of its design, the window's text is too small to read.
-  const readable = 0.6;
-
   const stage = document.querySelector("#stage");
   const drawn = document.querySelector("#window");
+  // The window's design size, in pixels (app/WindowDesign.h, written into the page).
+  const design = { width: Number(drawn.dataset.designWidth),
+                   height: Number(drawn.dataset.designHeight) };
+  // Drawn smaller than this share of its design, the window's text is too small to read.
+  const readable = 0.6;
   const canvas = document.querySelector("#qtcanvas");
   const controls = document.querySelector("#controls");
   const notice = document.querySelector("#notice");

@@ -7,11 +7,12 @@
 import re
 
 from waiting import CheckFailed, wait_for
+from window_design import DESIGN
 
 # Where the bars lie in the window as designed, in pixels from the client area's top left corner:
 # the description line is 49 high, the first chart 256 below it, the chart area starts right of
 # the 545-wide table area and its 3-wide bar.
-CHART_AREA = (548, 951)
+CHART_AREA = (548, DESIGN[0])
 CHARTS_BAR = ((CHART_AREA[0] + CHART_AREA[1]) // 2, 306)
 TABLES_CHARTS_BAR = (546, 300)
 # Each drag: the bar, how far it goes, and the area before it, which grows along the drag.

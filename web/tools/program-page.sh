@@ -10,6 +10,9 @@ set -euo pipefail
 
 program=$1 dir=$2
 source "$(dirname "$0")/../../tools/lib.sh"
-sed "s/@PROGRAM@/$program/g" "$brindel_root/web/program.html" >"$dir/$program.html"
+# The page lays the window out from its design size.
+design=$("$brindel_root/tools/window-design.sh")
+sed -e "s/@PROGRAM@/$program/g" -e "s/@DESIGN_WIDTH@/${design% *}/" \
+    -e "s/@DESIGN_HEIGHT@/${design#* }/" "$brindel_root/web/program.html" >"$dir/$program.html"
 cp "$brindel_root/app/data/cz.brindel.Brindel.png" "$dir/brindel.png"
 cp "$brindel_root"/web/{mirror,page,offline}.js "$dir/"

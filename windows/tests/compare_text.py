@@ -8,9 +8,10 @@
 # they match best, and only ink that has no ink of the other picture within a pixel counts.
 import subprocess
 
-# The main window's design, in its pixels at 100 %: the tables' panels, below the description
-# line; table 2 below table 1 and the splitter.
-DESIGN = (951, 580)
+from window_design import DESIGN
+
+# The main window's tables' panels, in its pixels at 100 %, below the description line; table 2
+# below table 1 and the splitter.
 TABLES = {"table 1": (0, 49, 545, 254), "table 2": (0, 306, 545, 231)}
 # Ink: the text's dark pixels, not the tables' grey grid.
 INK = 110

@@ -26,7 +26,8 @@ done
 # pixels from the client area's left edge and 19 from its bottom. Wine draws the frame itself,
 # as wide on every side.
 eval "$geometry"
-frame=$(((WIDTH - 951) / 2))
+design=$("$here/../../tools/window-design.sh")
+frame=$(((WIDTH - ${design% *}) / 2))
 button_x=$((X + frame + 500)) button_y=$((Y + HEIGHT - frame - 19))
 
 screenshot() {
