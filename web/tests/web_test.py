@@ -248,6 +248,17 @@ async def desktop_reference(build, program, work):
         return start, blocks, law
 
 
+async def touch_in_own_browser(work, base, program, reference, out):
+    """The touch cycle of `program` in a Chromium of its own, as a student starts it on an
+    iPad: the emulated touch screen of one run takes no taps in the next in the same browser."""
+    browser = Chromium(os.path.join(work, f"chromium-touch-{program}"))
+    await browser.start()
+    try:
+        return await touch_cycle(browser, base, program, reference, out)
+    finally:
+        await browser.close()
+
+
 async def _no_shot(number, block):
     pass
 
@@ -579,8 +590,8 @@ async def main(site, floor, build, out):
                         outcome.failures += await page_variants(browser, base, out)
                         outcome.failures += await index_language(browser, base)
                         for program in PROGRAMS:
-                            outcome.failures += await touch_cycle(
-                                browser, base, program, references[program][1], out)
+                            outcome.failures += await touch_in_own_browser(
+                                work, base, program, references[program][1], out)
                         outcome.failures += await on_every_screen(browser, base, out)
                     await compare_first_windows(outcome, browser, base, floor_base)
                 finally:
