@@ -43,6 +43,10 @@ class Hands:
         return lambda: sent_now(self.press(key))
 
 
+async def no_picture(number, block):
+    """For play_cycle where no picture is taken after an action."""
+
+
 async def play_cycle(hands, lines, after):
     """Plays until the second cycle's first step shows, then presses Backspace once; from step
     5 of the first cycle it steps back once onto step 4, whose boxes open again. The window's

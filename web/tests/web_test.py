@@ -34,7 +34,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "screenreader"))
 from browsers import VIEWPORT, Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
 from playing import (LESSON, SETTLE, START_TIMEOUT, Hands, compare, middle,  # noqa: E402
-                     play_cycle, sent_now, settle, transcript_only, wait_for_lines, wait_until)
+                     no_picture, play_cycle, sent_now, settle, transcript_only, wait_for_lines,
+                     wait_until)
 from accessibility_tree import (PageReading, compare_with_transcript,  # noqa: E402
                                 help_in_page, law_against_transcript)
 from offline import offline_start  # noqa: E402
@@ -243,7 +244,7 @@ async def desktop_reference(build, program, work):
         await wait_for_lines(running.lines, 0, f"{program} to start")
         await settle(running.lines)
         start = running.lines()
-        blocks, _ = await play_cycle(Hands(running.press), running.lines, _no_shot)
+        blocks, _ = await play_cycle(Hands(running.press), running.lines, no_picture)
         law = await play_law(running.press, running.lines)
         return start, blocks, law
 
@@ -257,10 +258,6 @@ async def touch_in_own_browser(work, base, program, reference, out):
         return await touch_cycle(browser, base, program, reference, out)
     finally:
         await browser.close()
-
-
-async def _no_shot(number, block):
-    pass
 
 
 async def page_cycle(browser, base, program, out):

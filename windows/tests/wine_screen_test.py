@@ -36,6 +36,7 @@ from desktop_session import PrivateDesktop  # noqa: E402
 from waiting import CheckFailed, wait_for  # noqa: E402
 from web_test import (LESSON, PROGRAMS, Hands, compare, play_cycle, play_law,  # noqa: E402
                       settle, transcript_only, wait_for_lines)
+from playing import no_picture  # noqa: E402
 import compare_text  # noqa: E402
 
 WINE_RUN = os.path.join(ROOT, "windows", "tools", "wine-run.sh")
@@ -140,13 +141,9 @@ async def played(platform, program, work, run=1):
             program, ["--seed", str(LESSON), "--transcript", "--language", "cs"]))
         await running.started()
         start = running.lines()
-        blocks, _ = await play_cycle(Hands(running.press), running.lines, _no_shot)
+        blocks, _ = await play_cycle(Hands(running.press), running.lines, no_picture)
         law, _ = await play_law(running.press, running.lines)
         return start, blocks, law
-
-
-async def _no_shot(number):
-    pass
 
 
 async def teacher(platform, program, work, out):
