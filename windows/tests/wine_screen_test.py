@@ -68,7 +68,15 @@ class Program:
         return transcript_only(self.output)
 
     async def press(self, key):
-        self.desktop.run("xdotool", "key", KEYS.get(key, key))
+        """A key to the box that is up (titled with the program's name), else to the window.
+        Under Wine on this desktop a box that opens as another closes may stand without the
+        keyboard; it is activated first, as the student's eye and hand on it would."""
+        boxes = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{self.name}$"],
+                               env=self.desktop.env, capture_output=True, text=True).stdout.split()
+        # The newest box: one that has just closed may still be on the screen a moment.
+        box = max(boxes, key=lambda window: int(window)) if boxes else None
+        activate = ["windowactivate", "--sync", box] if box else []
+        self.desktop.run("xdotool", *activate, "key", KEYS.get(key, key))
 
     async def started(self):
         await wait_for_lines(self.lines, 0, f"{self.name} to start", timeout=120)
