@@ -590,3 +590,5 @@ void LawWindow::offerFile(const QString& title, const QString& extension, const 
         writeFile(fileName, content);
 #endif
 }
+
+#include "moc_LawWindow.cpp"

@@ -301,3 +301,5 @@ void TfrmTable::redrawChart(int number)
 {
     chartWindow(number)->redrawChart();
 }
+
+#include "moc_TfrmTable.cpp"
