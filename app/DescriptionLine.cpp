@@ -17,3 +17,5 @@ void DescriptionLine::describe(const QString& text)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+#include "moc_DescriptionLine.cpp"

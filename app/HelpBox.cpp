@@ -119,3 +119,5 @@ HelpBox::HelpBox(std::uint64_t lesson, const QString& language, QWidget* parent)
     layout->addWidget(buttons);
     setMinimumWidth(480);
 }
+
+#include "moc_HelpBox.cpp"

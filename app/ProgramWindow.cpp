@@ -165,3 +165,5 @@ void ProgramWindow::remake(double scale)
         takeKeys();
     });
 }
+
+#include "moc_ProgramWindow.cpp"

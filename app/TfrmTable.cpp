@@ -315,3 +315,5 @@ void TfrmTable::redrawChart(int number)
 {
     chartWindow(number)->redrawChart();
 }
+
+#include "moc_TfrmTable.cpp"

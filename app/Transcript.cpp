@@ -133,3 +133,5 @@ QString Transcript::askText(const QString& title, const QString& prompt, const Q
     write(QStringLiteral("input: %1: %2 -> %3").arg(title, oneLine(prompt), typed));
     return typed;
 }
+
+#include "moc_Transcript.cpp"

@@ -198,3 +198,5 @@ void TfrmRChart::FormMouseMove()
 {
     setCursor(Qt::ArrowCursor);
 }
+
+#include "moc_TfrmRChart.cpp"

@@ -80,6 +80,10 @@ function(brindel_test_headers target set)
         message(FATAL_ERROR "${target}: headers \"${set}\" are none of ${BRINDEL_TEST_HEADER_SETS}")
     endif()
     target_precompile_headers(${target} REUSE_FROM brindel_test_headers_${set})
+    # The tests include their moc output in their own source, which leaves AUTOMOC's file of
+    # the target empty; loading the headers into it would cost more than compiling it.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # brindel_add_test(<name> LABEL <kind> [HEADERS <set>] SOURCES ... DEPS <target>...): a Qt Test

@@ -8,16 +8,20 @@
 #include "containers/DialogBoxes.h"
 #include "containers/TDialogWindowUnit.h"
 
-bool refuseWhenEmpty(bool empty, const QString& message, const QString& operationName)
+bool refuseWhenEmpty(bool empty, const char* message, const QString& operationName)
 {
     if (!empty)
         return false;
-    dialogBoxes().showMessage(message.arg(operationName));
+    dialogBoxes().showMessage(
+        QCoreApplication::translate("Containers", message).arg(operationName));
     return true;
 }
 
-void askForIndexWithin(int& index, int count, const QString& indexed)
+void askForIndexWithin(int& index, int count, const char* indexedText)
 {
+    if (index >= 1 && index <= count)
+        return;
+    const QString indexed = QCoreApplication::translate("Containers", indexedText);
     const auto askIndex = [&] {
         return AskInteger(
             QCoreApplication::translate("Containers", "Index %1").arg(indexed),

@@ -12,6 +12,7 @@
 #include "containers/TDialogWindowUnit.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,9 +127,7 @@ std::unique_ptr<TMyRealMat> TMyRealMat::SortA(const TMyRealVect& key) const
     std::vector<double> keys(static_cast<std::size_t>(storage.NrOfRows()));
     for (int row = 1; row <= storage.NrOfRows(); ++row)
         keys[std::size_t(row - 1)] = key.GetListItem(row);
-    auto sorted = Copy();
-    sorted->storage.sortRowsBy(std::move(keys));
-    return sorted;
+    return holding(storage.rowsSortedBy(std::move(keys)));
 }
 
 std::unique_ptr<TMyRealMat> TMyRealMat::Copy() const
@@ -141,10 +140,19 @@ std::unique_ptr<TMyRealMat> TMyRealMat::Copy() const
         copy->labels = labels->Copy();
         return copy;
     }
-    auto copy = std::make_unique<TMyRealMat>(storage.NrOfColumns(), storage.NrOfRows(), 0.0, title,
-                                             *labels);
-    copy->storage = storage;
-    return copy;
+    return holding(storage);
+}
+
+TMyRealMat::TMyRealMat(TMatrix elements, const QString& title, const TMyStringVect& labels)
+    : storage(std::move(elements))
+    , title(title)
+{
+    SetNames(labels);
+}
+
+std::unique_ptr<TMyRealMat> TMyRealMat::holding(TMatrix elements) const
+{
+    return std::unique_ptr<TMyRealMat>(new TMyRealMat(std::move(elements), title, *labels));
 }
 
 void TMyRealMat::Clear()
@@ -211,15 +219,14 @@ void TMyRealMat::TNTabEdView(NumericTable& table) const
 
 void TMyRealMat::CheckIndex(int& row) const
 {
-    askForIndexWithin(row, storage.NrOfRows(),
-                      QCoreApplication::translate("Containers", "řádku matice"));
+    askForIndexWithin(row, storage.NrOfRows(), QT_TRANSLATE_NOOP("Containers", "řádku matice"));
 }
 
 bool TMyRealMat::EmptyGuard(const QString& operationName) const
 {
     return refuseWhenEmpty(empty,
-                           QCoreApplication::translate(
-                               "Containers", "Metodu \"%1\" nelze uplatnit na prázdnou matici! "
+                           QT_TRANSLATE_NOOP("Containers",
+                                             "Metodu \"%1\" nelze uplatnit na prázdnou matici! "
                                              "Naplňte prosím nejprve tuto matici."),
                            operationName);
 }

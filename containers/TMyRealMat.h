@@ -57,6 +57,12 @@ public:
     bool CheckRowLength(const TMyRealVect& row) const;
 
 private:
+    // A non-empty matrix that holds `elements`, its labels fitted to their columns as the
+    // public constructor fits them, without first filling storage of its own.
+    TMyRealMat(TMatrix elements, const QString& title, const TMyStringVect& labels);
+    // Such a matrix with this one's title and labels.
+    std::unique_ptr<TMyRealMat> holding(TMatrix elements) const;
+
     TMatrix storage;
     QString title;
     bool empty = false;

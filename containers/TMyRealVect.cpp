@@ -135,8 +135,7 @@ bool TMyRealVect::EmptyGuard(const QString& operationName) const
 {
     return refuseWhenEmpty(
         empty,
-        QCoreApplication::translate("Containers",
-                                    "Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
-                                    "čísel! Naplňte prosím nejprve tento seznam."),
+        QT_TRANSLATE_NOOP("Containers", "Metodu \"%1\" nelze uplatnit na prázdný seznam celých "
+                                        "čísel! Naplňte prosím nejprve tento seznam."),
         operationName);
 }

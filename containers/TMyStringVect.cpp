@@ -102,8 +102,7 @@ bool TMyStringVect::EmptyGuard(const QString& operationName) const
 {
     return refuseWhenEmpty(
         empty,
-        QCoreApplication::translate("Containers",
-                                    "Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
-                                    "Naplňte prosím nejprve tento seznam."),
+        QT_TRANSLATE_NOOP("Containers", "Metodu \"%1\" nelze uplatnit na prázdný textový seznam! "
+                                        "Naplňte prosím nejprve tento seznam."),
         operationName);
 }

@@ -29,5 +29,5 @@ int askTakenElementCount(const QString& tooMany, int rest)
 
 void checkElementIndex(int& index, int count)
 {
-    askForIndexWithin(index, count, QCoreApplication::translate("Containers", "prvku vektoru"));
+    askForIndexWithin(index, count, QT_TRANSLATE_NOOP("Containers", "prvku vektoru"));
 }

@@ -82,3 +82,5 @@ QVariant ComputedTableModel::headerData(int section, Qt::Orientation orientation
         return marking(role);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+#include "moc_ComputedTableModel.cpp"

@@ -106,3 +106,5 @@ void LawRunner::stop(bool cancelled)
     slices.stop();
     emit finished(cancelled);
 }
+
+#include "moc_LawRunner.cpp"

@@ -265,3 +265,5 @@ QString LawWindow::suggestedFileName(const QString& extension) const
         .arg(lesson)
         .arg(extension);
 }
+
+#include "moc_LawWindow.cpp"

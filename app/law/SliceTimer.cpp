@@ -65,3 +65,5 @@ bool SliceTimer::eventFilter(QObject* watched, QEvent* event)
     // whole, where the slice changed only its progress.
     return true;
 }
+
+#include "moc_SliceTimer.cpp"

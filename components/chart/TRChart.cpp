@@ -337,3 +337,5 @@ void TRChart::showCursorFor(QPoint position)
 {
     setCursor(chartGeometry().plotArea().contains(position) ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
+
+#include "moc_TRChart.cpp"

@@ -84,3 +84,5 @@ void BorderSplitter::mouseReleaseEvent(QMouseEvent* event)
         dragging = false;
     QWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_BorderSplitter.cpp"

@@ -20,3 +20,5 @@ bool FillLayout::hasHeightForWidth() const
 {
     return false;
 }
+
+#include "moc_FillLayout.cpp"

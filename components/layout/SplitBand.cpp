@@ -31,3 +31,5 @@ QSize SplitBand::minimumSize() const
         minimum.rwidth() -= dragged;
     return minimum;
 }
+
+#include "moc_SplitBand.cpp"

@@ -12,3 +12,5 @@ TPanel::TPanel(const QString& objectName, QWidget* parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
+
+#include "moc_TPanel.cpp"

@@ -6,6 +6,7 @@
 #include "components/storage/CombSort.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 TMatrix::TMatrix()
@@ -83,34 +84,34 @@ void TMatrix::sortRowsBy(int keyColumn)
 
 void TMatrix::sortRowsBy(std::vector<double> keys)
 {
+    if (keys.size() == std::size_t(rows))
+        *this = rowsSortedBy(std::move(keys));
+}
+
+TMatrix TMatrix::rowsSortedBy(std::vector<double> keys) const
+{
     if (keys.size() != std::size_t(rows))
-        return;
-    // Each key travels with the number of its row, side by side, so that an exchange touches
-    // one place in memory per position, as the vector's own sort does.
-    struct Place
-    {
-        double key;
-        int row;
-    };
-    std::vector<Place> places(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        places[i] = {keys[i], int(i) + 1};
+        return *this;
+    // The keys are sorted alone, as the vector's own sort sorts its values, so that a
+    // comparison reads no more memory than there; the row numbers follow each exchange.
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 1);
     combSort(
-        rows,
-        [&places](int i, int j) {
-            return places[std::size_t(i - 1)].key > places[std::size_t(j - 1)].key;
-        },
-        [&places](int i, int j) {
-            std::swap(places[std::size_t(i - 1)], places[std::size_t(j - 1)]);
+        rows, [&keys](int i, int j) { return keys[std::size_t(i - 1)] > keys[std::size_t(j - 1)]; },
+        [&keys, &order](int i, int j) {
+            std::swap(keys[std::size_t(i - 1)], keys[std::size_t(j - 1)]);
+            std::swap(order[std::size_t(i - 1)], order[std::size_t(j - 1)]);
         });
 
-    // places[p - 1].row is now the row that ends up at place p.
-    std::vector<double> sorted(elements.size());
-    auto to = sorted.begin();
-    for (const Place& place : places)
-        for (auto from = elements.begin() + std::ptrdiff_t(offset(1, place.row)),
-                  end = from + columns;
-             from != end; ++from)
-            *to++ = *from;
-    elements = std::move(sorted);
+    // order[p - 1] is now the row that ends up at place p: each row is copied once.
+    TMatrix sorted;
+    sorted.columns = columns;
+    sorted.rows = rows;
+    sorted.elements = std::vector<double>(elements.size());
+    auto to = sorted.elements.begin();
+    for (const int row : order) {
+        const auto from = elements.begin() + std::ptrdiff_t(offset(1, row));
+        to = std::copy(from, from + columns, to);
+    }
+    return sorted;
 }

@@ -29,6 +29,9 @@ public:
     void sortRowsBy(int keyColumn);
     // The same with the keys given apart, one per row (nothing happens if the count differs).
     void sortRowsBy(std::vector<double> keys);
+    // A sorted copy, made in one pass over this matrix's rows; an unchanged copy if the count
+    // of keys differs.
+    TMatrix rowsSortedBy(std::vector<double> keys) const;
 
 private:
     bool contains(int column, int row) const;

@@ -295,3 +295,5 @@ QString TNTabEd::cellText(int column, int row) const
 {
     return contents->cellText(column, row);
 }
+
+#include "moc_TNTabEd.cpp"

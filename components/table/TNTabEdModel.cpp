@@ -291,3 +291,5 @@ void TNTabEdModel::announceAllCellsChanged()
     if (rowCount() > 0 && columnCount() > 0)
         announceCells(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
+
+#include "moc_TNTabEdModel.cpp"
