@@ -8,8 +8,10 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= Release
 VARIANT    ?= w
 
+# lld links the tests (see cmake/BrindelTesting.cmake).
 BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-tools-dev \
-                  qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 dpkg-dev
+                  qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 \
+                  dpkg-dev lld
 DEB_PACKAGES   := file
 # The screen reader tests: Orca on a virtual X server with a window manager, the accessibility
 # and session buses, a Czech locale made on the spot, and AT-SPI read from Debian's Python.
@@ -55,15 +57,17 @@ run: display build
 
 # The tests run twice: as built, then those that run our code again under the address,
 # undefined-behaviour and leak sanitizers, in a build of the tests alone (one source file per
-# library joined into few, without optimisation: it compiles in two thirds of the time). The fuzz
-# corpora are replayed in both; searching for new inputs is make fuzz. The sanitized tests are
-# compiled while the plain ones run, most of which wait on a screen reader or a window.
+# library joined into few, without optimisation). clang builds that tree: with the same
+# sanitizers it compiles it in less time than g++. The fuzz corpora are replayed in both;
+# searching for new inputs is make fuzz. The sanitized tests are compiled while the plain ones
+# run, most of which wait on a screen reader or a window.
 ## make test               build, run every test, then again those of our code under the
 ##                         sanitizers; the same inputs every run
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" \
-	    -DCMAKE_UNITY_BUILD=ON -DBRINDEL_SANITIZE=ON >/dev/null
+	@tools/install-clang.sh
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+	    -DCMAKE_CXX_FLAGS="-O0 -g1" -DCMAKE_UNITY_BUILD=ON -DBRINDEL_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target brindel_checks >$(SANITIZE_DIR)/build.log 2>&1 & \
 	    sanitized=$$!; \
 	    ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS); plain=$$?; \
@@ -75,7 +79,7 @@ test: build
 ## make fuzz [FUZZ_SECONDS=n] [MONKEY_ACTIONS=n]   fuzz each fuzz target for n seconds
 ##                         (default 300) with new inputs, then the monkey with a new seed
 fuzz: build
-	@tools/install-fuzzer-deps.sh
+	@tools/install-clang.sh
 	@tools/run-fuzzers.sh
 	@BUILD_DIR=$(BUILD_DIR) tools/run-monkey.sh
 

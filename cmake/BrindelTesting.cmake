@@ -23,11 +23,22 @@ set(BRINDEL_TEST_KINDS unit widget program fuzz install desktop)
 # build builds this target alone.
 add_custom_target(brindel_checks)
 
+# Each test links most of the project's libraries, which lld reads in a fraction of the default
+# linker's time. On Linux only, where lld is at hand; elsewhere, and for the programs users get,
+# the default linker.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld BRINDEL_LLD_LINKER)
+endif()
+
 # brindel_register_test(<name> <kind> <executable> [<argument>...]): runs the executable, built
 # here, as the test <name> of the kind <kind>.
 function(brindel_register_test name kind executable)
     if(NOT kind IN_LIST BRINDEL_TEST_KINDS)
         message(FATAL_ERROR "Test ${name}: kind \"${kind}\" is none of ${BRINDEL_TEST_KINDS}")
+    endif()
+    if(BRINDEL_LLD_LINKER)
+        target_link_options(${executable} PRIVATE -fuse-ld=lld)
     endif()
     add_test(NAME ${name} COMMAND ${executable} ${ARGN})
     set(environment "QT_QPA_PLATFORM=offscreen")

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Brindel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs clang and the sanitizer and libFuzzer runtime of the same version, if missing.
+# Installs clang and the sanitizer and libFuzzer runtime of the same version, if missing: the
+# sanitized tests and the fuzzers are built with them.
 # Debian ships that runtime apart from the compiler, as libclang-rt-<major>-dev, since LLVM 15
 # and in some backports; where no such package exists it came with clang itself.
 set -euo pipefail
