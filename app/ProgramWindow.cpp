@@ -21,9 +21,8 @@
 namespace {
 const QString zoomKey = QStringLiteral("zoom");
 const QString languageKey = QStringLiteral("language");
-#ifdef Q_OS_WASM
+// Long enough for the window's first paint, well before a student can read it and press.
 constexpr int controlsAheadMilliseconds = 200;
-#endif
 } // namespace
 
 ProgramWindow::ProgramWindow(const ProgramVariant& variant, const StartOptions& options)
@@ -65,13 +64,12 @@ void ProgramWindow::make()
     connect(frmTable.get(), &TfrmTable::fullScreenRequested, this,
             &ProgramWindow::toggleFullScreen);
     connect(frmTable.get(), &TfrmTable::languageRequested, this, &ProgramWindow::speak);
-#ifdef Q_OS_WASM
-    // In the page, once the window is up and before a student can press its button.
+    // Once the window is up and before a student can press its button, the controls and the
+    // box a later step shows are made, so that no step waits for them.
     QTimer::singleShot(controlsAheadMilliseconds, frmTable.get(), [table = frmTable.get()] {
         table->makeControlsAhead();
         QtDialogBoxes::drawOneAhead();
     });
-#endif
     if (transcribed)
         transcript = std::make_unique<Transcript>(*frmTable);
 }

@@ -77,8 +77,7 @@ public:
     // The language the window speaks ("cs" or "en"), which the help box offers to change.
     void setLanguage(const QString& spoken) { language = spoken; }
     // Makes now the controls the steps make the first time they need them (the tables, the
-    // charts' controls), where making them takes long enough for the first cycle's steps to be
-    // felt slower than the second's (a browser's page).
+    // charts' controls), so that the first cycle's steps answer as soon as the second's.
     void makeControlsAhead();
     QRect keptInSight() const override;
 

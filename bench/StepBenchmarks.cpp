@@ -22,8 +22,9 @@ void pressAndSettle(TfrmTable& window)
     QCoreApplication::processEvents();
 }
 
-// Each repetition times one press: a fresh window is brought to the step before (untimed),
-// then the step itself is pressed.
+// Each repetition times one press: a fresh window, its controls made ahead as the program makes
+// them once its window is up, is brought to the step before (untimed), then the step itself is
+// pressed.
 void BM_Step(benchmark::State& state)
 {
     const ProgramVariant& program =
@@ -35,6 +36,7 @@ void BM_Step(benchmark::State& state)
         TfrmTable window(program);
         window.show();
         QCoreApplication::processEvents();
+        window.makeControlsAhead();
         for (int earlier = 1; earlier < step; ++earlier)
             pressAndSettle(window);
 
