@@ -23,6 +23,9 @@ globalThis.brindelMirror = (() => {
   const madeFrom = new WeakMap();
   let act = () => {};
   let announcements = 0;
+  // The status lines given a text, and those whose text is to come.
+  const announced = new WeakSet();
+  const coming = new WeakSet();
   let shownFocus = null;
   let boxesUp = false;
   let focusBeforeBoxes = null;
@@ -224,16 +227,26 @@ globalThis.brindelMirror = (() => {
       parent.lastElementChild.remove();
   }
 
-  // The status line is read whenever the program announces it: a text that reads as the one
-  // before is taken out and put back, as a screen reader reads only what changes.
+  // The status line is read whenever the program announces it. A screen reader reads a live
+  // region's text as it changes: not the text a region comes with, nor a text as the one before.
+  // So a new region gets its text, and a text as before comes back after being taken out, only
+  // once the browser has told the reader of the change before; newer texts wait for that. The
+  // first line is thus read once the program is up, however the reader took the canvas's focus
+  // while the page loaded.
   function announce(count) {
     for (const status of root.querySelectorAll("[role=status]")) {
       const text = status.dataset.text;
-      if (status.textContent === text && count === announcements)
+      const fresh = !announced.has(status);
+      if (coming.has(status) || (!fresh && status.textContent === text && count === announcements))
         continue;
-      if (status.textContent === text) {
+      announced.add(status);
+      if (fresh || status.textContent === text) {
         status.textContent = "";
-        setTimeout(() => { status.textContent = status.dataset.text; }, 100);
+        coming.add(status);
+        afterTold(() => {
+          coming.delete(status);
+          status.textContent = status.dataset.text;
+        });
       } else {
         status.textContent = text;
       }
@@ -241,17 +254,27 @@ globalThis.brindelMirror = (() => {
     announcements = count;
   }
 
-  // The canvas reads as the main window, described by its status line.
+  // Runs `then` once the browser has told a screen reader of what changed before: it does so as
+  // it draws the page and when it is idle after, which may be long after the change while the
+  // program keeps it busy. (A browser that cannot call back when idle waits a tenth of a second.)
+  function afterTold(then) {
+    const idle = globalThis.requestIdleCallback ?? ((call) => setTimeout(call, 100));
+    requestAnimationFrame(() => requestAnimationFrame(() => idle(then)));
+  }
+
+  // The canvas reads as the main window. Once the focus has left it, it is also described by the
+  // status line, so that coming back to it (a box closing) tells where the program stands; not
+  // before, as the first line is read from the status line itself, and is to be heard once.
   function describeCanvas(window) {
     if (!window)
       return;
     setAttribute(canvas, "aria-label", window.name);
     const status = elements.get(window.id)?.querySelector("[role=status]");
-    if (status) {
+    if (status)
       status.id = "mirror-status";
-      setAttribute(canvas, "aria-describedby", "mirror-status");
-    }
   }
+  canvas.addEventListener("blur", () => setAttribute(canvas, "aria-describedby", "mirror-status"),
+                          { once: true });
 
   // A box that opens takes the focus, on the button the program's focus is on; the focus goes
   // back where it was once the last box has closed. Within the mirror the focus follows the

@@ -3,7 +3,8 @@
 
 # A desktop of its own for one run of a program under a screen reader: its own home, runtime
 # directory and Czech locale, a virtual X server on a free display, a session bus and a window
-# manager. Every process started in it ends when it closes, also on failure.
+# manager. Every process started in it ends when it closes, also on failure; processes this one
+# had started before the desktop opened (a web server the desktop's browser reads) go on.
 import ctypes
 import os
 import select
@@ -34,11 +35,13 @@ class PrivateDesktop:
         self.ended_early = []
         self._processes = []
         self._names = {}
+        self._spared = set()
 
     def __enter__(self):
         # Processes that leave their parent (the accessibility bus, services the bus starts)
         # become this process's children, so that closing can find and end them.
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        self._spared = set(_children())
         try:
             self._make_environment()
             self._start_x_server()
@@ -78,7 +81,7 @@ class PrivateDesktop:
                 self.ended_early.append((self._names[process], process.returncode))
             _stop(process)
         self._processes.clear()
-        _stop_orphans()
+        _stop_orphans(self._spared)
 
     def _make_environment(self):
         home = os.path.join(self.directory, "home")
@@ -167,11 +170,12 @@ def _reap(pid):
         return True
 
 
-def _stop_orphans():
-    """Ends the processes that became this one's children when their parents ended; ending one
-    may leave its own children to this process, hence the rounds."""
+def _stop_orphans(spared):
+    """Ends the processes that became this one's children when their parents ended, all but
+    those in `spared`; ending one may leave its own children to this process, hence the
+    rounds."""
     for sig in (signal.SIGTERM, signal.SIGTERM, signal.SIGKILL, signal.SIGKILL):
-        orphans = _children()
+        orphans = [pid for pid in _children() if pid not in spared]
         if not orphans:
             return
         for pid in orphans:

@@ -3,14 +3,15 @@
 
 # What Orca says, read from its debug file, which holds every utterance as
 #   HH:MM:SS.micros - SPEECH OUTPUT: 'text'{voice}
-# (key echo: 'text' {voice}); a text of several lines goes on in lines indented by 18 spaces.
+# (key echo: 'text' {voice}; reading a page on from where it was loaded, 'text' alone); a text of
+# several lines goes on in lines indented by 18 spaces.
 import re
 
 from waiting import CheckFailed, wait_for
 
 _ENTRY_START = re.compile(r"\d\d:\d\d:\d\d\.\d+ - ")
-_SPEECH = re.compile(r"\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{[^{}]*\}",
-                     re.DOTALL)
+_SPEECH = re.compile(r"\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'"
+                     r"(?:(?: voice=\S+)? ?(\{[^{}]*\}))?", re.DOTALL)
 _SPEECH_START = " - SPEECH OUTPUT: '"
 _CONTINUATION = " " * 18
 
@@ -57,10 +58,12 @@ class SpeechLog:
         # Only whole lines: Orca may be in the middle of one.
         text = written[:written.rfind(b"\n") + 1].decode("utf-8")
         consumed = 0
-        for end, entry in _entries(text):
+        entries = list(_entries(text))
+        for number, (end, entry) in enumerate(entries):
             if _SPEECH_START in entry.split("\n", 1)[0]:
                 speech = _SPEECH.fullmatch(entry)
-                if not speech:
+                # An utterance without a voice is whole once the next entry has begun.
+                if not speech or (speech.group(2) is None and number == len(entries) - 1):
                     break  # its last lines are still to come
                 self.utterances.append(speech.group(1))
             consumed = end

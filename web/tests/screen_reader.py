@@ -4,7 +4,7 @@
 # A blind student's cycle in the page: Orca reading Firefox ESR on a desktop of its own in Czech
 # (Firefox gives Orca the page through AT-SPI, as on any Linux desktop), a whole cycle of a program
 # played by keys, and every step's description line and every box's text heard, in order, as the
-# desktop's screen reader test hears them in the window.
+# desktop's screen reader test hears them in the window; the first line just once.
 import os
 import re
 import sys
@@ -66,7 +66,7 @@ class Heard:
         def all_found():
             self.speech.last(0)
             for index in range(self.position, len(self.speech.utterances)):
-                utterance = " ".join(self.speech.utterances[index].split())
+                utterance = folded(self.speech.utterances[index])
                 for pattern in patterns:
                     if pattern not in found and pattern.search(utterance):
                         found[pattern] = index
@@ -78,6 +78,17 @@ class Heard:
                  "\nOrca said:\n  " +
                  "\n  ".join(map(repr, self.speech.utterances[self.position:])), timeout)
         self.position = max(found.values()) + 1
+
+    def times_said(self, text):
+        """In how many of the utterances up to the last text expected Orca said `text`."""
+        pattern = spoken(text)
+        return sum(1 for utterance in self.speech.utterances[:self.position]
+                   if pattern.search(folded(utterance)))
+
+
+def folded(utterance):
+    """`utterance` with each run of blanks and line breaks made one blank."""
+    return " ".join(utterance.split())
 
 
 def write_profile(directory):
@@ -113,6 +124,11 @@ def heard_cycle(url, program, directory):
                 desktop.run("xdotool", "key", "Return")
         desktop.run("xdotool", "key", "Return")
         heard.expect([RESET_DESCRIPTION], "the seventh Enter, which starts anew")
+    # The canvas taking the focus and the status line's announcement must not both read it.
+    times = heard.times_said(texts.start_description)
+    if times != 1:
+        raise CheckFailed(f"Orca said the first description line {times} times in a cycle:\n  " +
+                          "\n  ".join(map(repr, speech.utterances)))
     return speech.utterances
 
 

@@ -565,7 +565,7 @@ async def main(site, floor, build, out):
     os.makedirs(out, exist_ok=True)
     outcome = Outcome()
     with tempfile.TemporaryDirectory(prefix="brindel-web-") as work:
-        # First the desktop: closing its private desktop ends every process this one started.
+        # First the desktop programs, whose transcripts the pages must match.
         references = {}
         for program in PROGRAMS:
             references[program] = await desktop_reference(build, program, work)
