@@ -57,6 +57,8 @@ class Program:
         self.desktop = desktop
         self.name = name
         self.output = []
+        # The boxes a key has gone to.
+        self.answered = set()
         self.process = desktop.start(os.path.basename(command[0]), command, pipes=True)
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -68,15 +70,35 @@ class Program:
         return transcript_only(self.output)
 
     async def press(self, key):
-        """A key to the box that is up (titled with the program's name), else to the window.
-        Under Wine on this desktop a box that opens as another closes may stand without the
-        keyboard; it is activated first, as the student's eye and hand on it would."""
-        boxes = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{self.name}$"],
-                               env=self.desktop.env, capture_output=True, text=True).stdout.split()
-        # The newest box: one that has just closed may still be on the screen a moment.
-        box = max(boxes, key=lambda window: int(window)) if boxes else None
-        activate = ["windowactivate", "--sync", box] if box else []
-        self.desktop.run("xdotool", *activate, "key", KEYS.get(key, key))
+        """A key to the window that has the keyboard; one meant for a box that has just opened
+        waits until the box has the keyboard. Under Wine the box takes it a moment after it
+        shows: the window manager offers it to the box, and Wine takes it once the program's
+        thread gets round to the offer. Meanwhile, where the box opened as another closed, the
+        window manager keeps the keyboard on a window of its own, and a key sent then is lost."""
+        if self.lines() and self.lines()[-1].startswith("box: "):
+            box = await until(self.new_box_with_keyboard)
+            if not box:
+                raise CheckFailed(f"a box of {self.name} did not get the keyboard; window "
+                                  f"{self.focus()} has it")
+            self.answered.add(box)
+        self.desktop.run("xdotool", "key", KEYS.get(key, key))
+
+    def focus(self):
+        """The id of the window that has the keyboard; nothing while no window has it."""
+        return self.xdotool("getwindowfocus").strip()
+
+    def new_box_with_keyboard(self):
+        """The id of the box (titled with the program's name) that has the keyboard, if no key
+        has gone to it yet; else None. A box that has just closed may stay on the screen a
+        moment, with the keyboard."""
+        boxes = self.xdotool("search", "--onlyvisible", "--name", f"^{self.name}$").split()
+        focus = self.focus()
+        return focus if focus in boxes and focus not in self.answered else None
+
+    def xdotool(self, *arguments):
+        """What xdotool answers, empty where it finds nothing."""
+        return subprocess.run(["xdotool", *arguments], env=self.desktop.env, capture_output=True,
+                              text=True).stdout
 
     async def started(self):
         await wait_for_lines(self.lines, 0, f"{self.name} to start", timeout=120)
@@ -84,9 +106,8 @@ class Program:
 
     def window(self, title):
         """The id of the visible window whose title begins with `title`, or None."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title],
-                               env=self.desktop.env, capture_output=True, text=True)
-        return found.stdout.split()[0] if found.stdout.split() else None
+        found = self.xdotool("search", "--onlyvisible", "--name", "^" + title).split()
+        return found[0] if found else None
 
     def geometry(self, window):
         """Where `window` is on the screen and its size, without a window manager's frame."""
