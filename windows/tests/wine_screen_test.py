@@ -22,6 +22,7 @@ one's:
 
 import asyncio
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -70,22 +71,47 @@ class Program:
         return transcript_only(self.output)
 
     async def press(self, key):
-        """A key to the window that has the keyboard; one meant for a box that has just opened
-        waits until the box has the keyboard. Under Wine the box takes it a moment after it
-        shows: the window manager offers it to the box, and Wine takes it once the program's
-        thread gets round to the offer. Meanwhile, where the box opened as another closed, the
-        window manager keeps the keyboard on a window of its own, and a key sent then is lost."""
+        """A key to the program's window that has the keyboard; one meant for a box that has just
+        opened, once that box has it. Under Wine a window takes the keyboard only when the
+        program answers the window manager's offer of it, a moment after the window shows or
+        the one above it closes; meanwhile the window manager keeps the keyboard on a window of
+        its own, and a key sent then would be lost."""
         if self.lines() and self.lines()[-1].startswith("box: "):
             box = await until(self.new_box_with_keyboard)
             if not box:
-                raise CheckFailed(f"a box of {self.name} did not get the keyboard; window "
+                raise CheckFailed(f"no new box of {self.name} got the keyboard; window "
                                   f"{self.focus()} has it")
             self.answered.add(box)
+        elif not self.window_with_keyboard():
+            await self.keyboard_back()
         self.desktop.run("xdotool", "key", KEYS.get(key, key))
+
+    async def keyboard_back(self):
+        """Gives the keyboard to the program's window on top, as a click on it would, where a
+        window of the program has closed: the window manager offers it to the window below, but
+        under Wine the offer may come while the program's own focus is still in a window of the
+        closing dialog, and Wine hands the keyboard on to that window, which is going."""
+        stacking = self.desktop.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        windows = [str(int(number, 16)) for number in re.findall(r"0x[0-9a-f]+", stacking)]
+        mine = [window for window in windows if self.of_program(window)]
+        if mine:
+            self.xdotool("windowactivate", mine[-1])
+        if not await until(self.window_with_keyboard):
+            raise CheckFailed(f"no window of {self.name} got the keyboard; window "
+                              f"{self.focus()} has it")
 
     def focus(self):
         """The id of the window that has the keyboard; nothing while no window has it."""
         return self.xdotool("getwindowfocus").strip()
+
+    def window_with_keyboard(self):
+        """The id of the program's window that has the keyboard, or None."""
+        focus = self.focus()
+        return focus if self.of_program(focus) else None
+
+    def of_program(self, window):
+        return bool(window) and self.xdotool("getwindowpid", window).strip() == str(
+            self.process.pid)
 
     def new_box_with_keyboard(self):
         """The id of the box (titled with the program's name) that has the keyboard, if no key
