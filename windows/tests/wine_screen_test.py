@@ -22,6 +22,7 @@ one's:
 
 import asyncio
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -57,6 +58,8 @@ class Program:
         self.desktop = desktop
         self.name = name
         self.output = []
+        # The boxes a key has gone to.
+        self.answered = set()
         self.process = desktop.start(os.path.basename(command[0]), command, pipes=True)
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -68,15 +71,60 @@ class Program:
         return transcript_only(self.output)
 
     async def press(self, key):
-        """A key to the box that is up (titled with the program's name), else to the window.
-        Under Wine on this desktop a box that opens as another closes may stand without the
-        keyboard; it is activated first, as the student's eye and hand on it would."""
-        boxes = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{self.name}$"],
-                               env=self.desktop.env, capture_output=True, text=True).stdout.split()
-        # The newest box: one that has just closed may still be on the screen a moment.
-        box = max(boxes, key=lambda window: int(window)) if boxes else None
-        activate = ["windowactivate", "--sync", box] if box else []
-        self.desktop.run("xdotool", *activate, "key", KEYS.get(key, key))
+        """A key to the program's window that has the keyboard; one meant for a box that has just
+        opened, once that box has it. Under Wine a window takes the keyboard only when the
+        program answers the window manager's offer of it, a moment after the window shows or
+        the one above it closes; meanwhile the window manager keeps the keyboard on a window of
+        its own, and a key sent then would be lost."""
+        if self.lines() and self.lines()[-1].startswith("box: "):
+            box = await until(self.new_box_with_keyboard)
+            if not box:
+                raise CheckFailed(f"no new box of {self.name} got the keyboard; window "
+                                  f"{self.focus()} has it")
+            self.answered.add(box)
+        elif not self.window_with_keyboard():
+            await self.keyboard_back()
+        self.desktop.run("xdotool", "key", KEYS.get(key, key))
+
+    async def keyboard_back(self):
+        """Gives the keyboard to the program's window on top, as a click on it would, where a
+        window of the program has closed: the window manager offers it to the window below, but
+        under Wine the offer may come while the program's own focus is still in a window of the
+        closing dialog, and Wine hands the keyboard on to that window, which is going."""
+        stacking = self.desktop.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        windows = [str(int(number, 16)) for number in re.findall(r"0x[0-9a-f]+", stacking)]
+        mine = [window for window in windows if self.of_program(window)]
+        if mine:
+            self.xdotool("windowactivate", mine[-1])
+        if not await until(self.window_with_keyboard):
+            raise CheckFailed(f"no window of {self.name} got the keyboard; window "
+                              f"{self.focus()} has it")
+
+    def focus(self):
+        """The id of the window that has the keyboard; nothing while no window has it."""
+        return self.xdotool("getwindowfocus").strip()
+
+    def window_with_keyboard(self):
+        """The id of the program's window that has the keyboard, or None."""
+        focus = self.focus()
+        return focus if self.of_program(focus) else None
+
+    def of_program(self, window):
+        return bool(window) and self.xdotool("getwindowpid", window).strip() == str(
+            self.process.pid)
+
+    def new_box_with_keyboard(self):
+        """The id of the box (titled with the program's name) that has the keyboard, if no key
+        has gone to it yet; else None. A box that has just closed may stay on the screen a
+        moment, with the keyboard."""
+        boxes = self.xdotool("search", "--onlyvisible", "--name", f"^{self.name}$").split()
+        focus = self.focus()
+        return focus if focus in boxes and focus not in self.answered else None
+
+    def xdotool(self, *arguments):
+        """What xdotool answers, empty where it finds nothing."""
+        return subprocess.run(["xdotool", *arguments], env=self.desktop.env, capture_output=True,
+                              text=True).stdout
 
     async def started(self):
         await wait_for_lines(self.lines, 0, f"{self.name} to start", timeout=120)
@@ -84,9 +132,8 @@ class Program:
 
     def window(self, title):
         """The id of the visible window whose title begins with `title`, or None."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title],
-                               env=self.desktop.env, capture_output=True, text=True)
-        return found.stdout.split()[0] if found.stdout.split() else None
+        found = self.xdotool("search", "--onlyvisible", "--name", "^" + title).split()
+        return found[0] if found else None
 
     def geometry(self, window):
         """Where `window` is on the screen and its size, without a window manager's frame."""
