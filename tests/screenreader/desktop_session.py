@@ -55,12 +55,13 @@ class PrivateDesktop:
     def __exit__(self, *exception):
         self.close()
 
-    def start(self, name, command, pipes=False, pass_fds=()):
-        """Starts `command` in the desktop, talking through pipes or with its output in NAME.log
-        in the directory (its error output goes there in any case)."""
+    def start(self, name, command, pipes=False, pass_fds=(), cwd=None):
+        """Starts `command` in the desktop (in the folder `cwd`, if given), talking through pipes
+        or with its output in NAME.log in the directory (its error output goes there in any
+        case)."""
         with open(os.path.join(self.directory, name + ".log"), "wb") as log:
             process = subprocess.Popen(
-                command, env=self.env, pass_fds=pass_fds, preexec_fn=_die_with_parent,
+                command, env=self.env, pass_fds=pass_fds, preexec_fn=_die_with_parent, cwd=cwd,
                 stdin=subprocess.PIPE if pipes else subprocess.DEVNULL,
                 stdout=subprocess.PIPE if pipes else log, stderr=log, text=pipes)
         self._processes.append(process)

@@ -21,6 +21,7 @@ one's:
 """
 
 import asyncio
+import glob
 import os
 import re
 import subprocess
@@ -54,13 +55,13 @@ class Program:
     """A program on a private desktop, its transcript read as it comes, keys given with
     xdotool to the window that has the focus."""
 
-    def __init__(self, desktop, name, command):
+    def __init__(self, desktop, name, command, cwd=None):
         self.desktop = desktop
         self.name = name
         self.output = []
         # The boxes a key has gone to.
         self.answered = set()
-        self.process = desktop.start(os.path.basename(command[0]), command, pipes=True)
+        self.process = desktop.start(os.path.basename(command[0]), command, pipes=True, cwd=cwd)
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -209,8 +210,11 @@ async def teacher(platform, program, work, out):
     with PrivateDesktop(os.path.join(work, f"{platform.name}-{program}-teacher"),
                         SCREEN) as desktop:
         platform.prepare(desktop)
+        # Started from a folder with Czech letters, where the save dialog opens.
+        folder = os.path.join(work, f"{desktop.directory}-{CZECH_FOLDER}")
+        os.makedirs(folder)
         running = Program(desktop, program, platform.command(
-            program, ["--seed", str(LESSON), "--transcript", "--language", "cs"]))
+            program, ["--seed", str(LESSON), "--transcript", "--language", "cs"]), cwd=folder)
         await running.started()
         for _ in range(3):
             await step(running, "Enter")
@@ -223,7 +227,7 @@ async def teacher(platform, program, work, out):
         await step(running, "ctrl+0")
 
         failures += await help_in_both_languages(running, program)
-        failures += await law_table_saved(running, program, work)
+        failures += await law_table_saved(running, folder)
         running.process.terminate()
     return shots, [f"{platform.name} {program}: {failure}" for failure in failures]
 
@@ -277,11 +281,14 @@ async def help_in_both_languages(running, program):
     return failures
 
 
-async def law_table_saved(running, program, work):
-    """L, Enter to run its 10 000 cycles, then its Save table button clicked and a file named
-    in a folder with Czech letters through the system's save dialog."""
-    folder = os.path.join(work, f"{running.desktop.directory}-{CZECH_FOLDER}")
-    os.makedirs(folder)
+async def law_table_saved(running, folder):
+    """L, Enter to run its 10 000 cycles, then its Save table button clicked and the name the
+    save dialog suggests taken, in `folder`, the program's working folder, where the dialog
+    opens. (No path is typed: xdotool types a letter off the keyboard's layout by remapping a
+    key for it, which Wine may read too late.)"""
+    def saved():
+        return glob.glob(os.path.join(glob.escape(folder), "*.csv"))
+
     await running.press("l")
     law = await until(lambda: running.window("The law of tournament selection"))
     if not law:
@@ -295,32 +302,14 @@ async def law_table_saved(running, program, work):
     dialog = await until(lambda: running.window("Save the table"))
     if not dialog:
         return ["the law window's Save table button opened no save dialog"]
-    table = os.path.join(folder, "law.csv")
     await asyncio.sleep(1.0)
-    # The file name field holds the name suggested; the path typed takes its place. End and
-    # Shift+Home select it in Qt's field and in Windows' alike.
-    await running.press("End")
-    await running.press("shift+Home")
-    running.desktop.run("xdotool", "type", "--delay", "30", windows_path(table)
-                        if "wine" in running.process.args[0] else table)
-    # A program under Wine takes its time over many typed letters.
-    await asyncio.sleep(2.0)
-    # The first Enter may only take what a file name field's completion offers.
-    for _ in range(2):
-        await running.press("Enter")
-        if await until(lambda: os.path.exists(table), timeout=5):
-            break
-    else:
+    await running.press("Enter")
+    if not await until(saved, timeout=10):
         shot = os.path.join(running.desktop.directory, "save-dialog.png")
         running.desktop.run("import", "-window", "root", shot)
         return [f"no table was saved in {folder}; the screen is in {shot}"]
     await running.press("Escape")
-    return check_spreadsheet_table(table, told)
-
-
-def windows_path(path):
-    """A Linux path as a Wine program names it: on drive Z:, the whole Linux tree."""
-    return "Z:" + path.replace("/", "\\")
+    return check_spreadsheet_table(saved()[0], told)
 
 
 def check_spreadsheet_table(path, told):
