@@ -170,7 +170,8 @@ class Platform:
     """Linux, or Windows under Wine: how a program of its build is started."""
 
     def __init__(self, name, build):
-        self.name, self.build = name, build
+        # Absolute, as a program may be started from another folder.
+        self.name, self.build = name, os.path.abspath(build)
 
     def command(self, program, arguments):
         if self.name == "Linux":
