@@ -41,7 +41,9 @@ def console_of(folder, program, locales):
     with open(os.path.join(folder, "teacher.cmd"), "wb") as file:
         file.write(batch(program))
     environment = dict(os.environ, LOCPATH=locales, LC_ALL="cs_CZ.UTF-8")
-    shown = subprocess.run(["script", "-qec", f"{WINE_RUN} cmd /c teacher.cmd", "/dev/null"],
+    # A console wide enough that no line the test looks for is wrapped.
+    shown = subprocess.run(["script", "-qec", f"stty cols 250; {WINE_RUN} cmd /c teacher.cmd",
+                            "/dev/null"],
                            cwd=folder, env=environment, capture_output=True, timeout=300)
     # The terminal's own codes (the cursor shown and hidden), and its line ends.
     text = shown.stdout.decode("utf-8", errors="replace")
@@ -85,6 +87,8 @@ def check(program, folder, linux_build, shown):
 
 
 def main(package, linux_build, work):
+    # Absolute, as the console runs in the unpacked folder and reads its locale from `work`.
+    work = os.path.abspath(work)
     root = os.path.join(work, FOLDER)
     with zipfile.ZipFile(package) as archive:
         archive.extractall(root)
