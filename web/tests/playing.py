@@ -6,6 +6,8 @@
 import asyncio
 import difflib
 import inspect
+import os
+import threading
 import time
 
 from waiting import CheckFailed
@@ -20,6 +22,25 @@ START_TIMEOUT = 90.0
 
 def transcript_only(lines):
     return [line for line in lines if not line.startswith(("Warning", "QStandardPaths"))]
+
+
+class TranscribedProgram:
+    """A desktop program started on a private desktop (in the folder `cwd`, if given), its
+    transcript read as it comes."""
+
+    def __init__(self, desktop, command, cwd=None):
+        self.desktop = desktop
+        self.output = []
+        self.process = desktop.start(os.path.basename(command[0]), command, pipes=True, cwd=cwd)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        # A Windows program ends its lines with "\r\n".
+        for line in self.process.stdout:
+            self.output.append(line.rstrip("\r\n"))
+
+    def lines(self):
+        return transcript_only(self.output)
 
 
 async def sent_now(action):

@@ -25,7 +25,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,8 +33,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "screenreader"))
 from browsers import VIEWPORT, Chromium, Firefox, free_port  # noqa: E402
 from desktop_session import PrivateDesktop  # noqa: E402
 from playing import (LESSON, SETTLE, START_TIMEOUT, Hands, compare, middle,  # noqa: E402
-                     no_picture, play_cycle, sent_now, settle, transcript_only, wait_for_lines,
-                     wait_until)
+                     no_picture, play_cycle, sent_now, settle, transcript_only, TranscribedProgram,
+                     wait_for_lines, wait_until)
 from accessibility_tree import (PageReading, compare_with_transcript,  # noqa: E402
                                 help_in_page, law_against_transcript)
 from offline import offline_start  # noqa: E402
@@ -216,22 +215,12 @@ def table_against_law(where, csv, law_lines):
     return []
 
 
-class DesktopProgram:
+class DesktopProgram(TranscribedProgram):
     """The desktop program of the plain build on a private desktop, keys given with xdotool."""
 
     def __init__(self, desktop, program):
-        self.desktop = desktop
-        self.output = []
-        self.process = desktop.start(program, [program, "--seed", str(LESSON), "--transcript",
-                                               "--language", "cs"], pipes=True)
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.output.append(line.rstrip("\n"))
-
-    def lines(self):
-        return transcript_only(self.output)
+        super().__init__(desktop, [program, "--seed", str(LESSON), "--transcript",
+                                   "--language", "cs"])
 
     async def press(self, key):
         self.desktop.run("xdotool", "key", {"Enter": "Return", "Backspace": "BackSpace"}.get(key, key))

@@ -27,7 +27,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
@@ -37,8 +36,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "web", "tests"))
 from desktop_session import PrivateDesktop  # noqa: E402
 from waiting import CheckFailed, wait_for  # noqa: E402
 from web_test import (LESSON, PROGRAMS, Hands, compare, play_cycle, play_law,  # noqa: E402
-                      settle, transcript_only, wait_for_lines)
-from playing import no_picture  # noqa: E402
+                      settle, wait_for_lines)
+from playing import TranscribedProgram, no_picture  # noqa: E402
 import compare_text  # noqa: E402
 
 WINE_RUN = os.path.join(ROOT, "windows", "tools", "wine-run.sh")
@@ -51,25 +50,15 @@ KEYS = {"Enter": "Return", "Backspace": "BackSpace"}
 BORDER_DARKNESS = 80
 
 
-class Program:
+class Program(TranscribedProgram):
     """A program on a private desktop, its transcript read as it comes, keys given with
     xdotool to the window that has the focus."""
 
     def __init__(self, desktop, name, command, cwd=None):
-        self.desktop = desktop
+        super().__init__(desktop, command, cwd)
         self.name = name
-        self.output = []
         # The boxes a key has gone to.
         self.answered = set()
-        self.process = desktop.start(os.path.basename(command[0]), command, pipes=True, cwd=cwd)
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.output.append(line.rstrip("\r\n"))
-
-    def lines(self):
-        return transcript_only(self.output)
 
     async def press(self, key):
         """A key to the program's window that has the keyboard; one meant for a box that has just
