@@ -147,6 +147,8 @@ void TestTeacherControls::zoomKeepsTheLessonWhereItStood()
     ScopedDialogBoxes routed(boxes);
     for (int press = 1; press <= 5; ++press)
         program.window().Button3Click();
+    // Made now rather than by the program's timer while the keys are pressed.
+    program.window().makeControlsAhead();
     const WindowView before = viewOf(program.window());
     boxes.shown.clear();
 
@@ -304,6 +306,8 @@ void TestTeacherControls::enterClosesTheHelpAsItWas()
         ProgramWindow program(testedProgram(),
                               StartOptions{.lesson = lesson, .language = language});
         program.window().Button3Click();
+        // Made now rather than by the program's timer while the help is up.
+        program.window().makeControlsAhead();
         const WindowView before = viewOf(program.window());
         showActive(program.window());
         bool helpShown = false;
