@@ -8,8 +8,11 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= Release
 VARIANT    ?= w
 
-# lld links the tests (see cmake/BrindelTesting.cmake).
-BUILD_PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-tools-dev \
+# clang compiles every Linux tree (the programs, the tests, the sanitized tests, the fuzz targets
+# and the benchmarks), one compiler for all; it compiles the tests faster than g++. lld links the
+# tests (see cmake/BrindelTesting.cmake).
+LINUX_CXX      := clang++
+BUILD_PACKAGES := clang cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-tools-dev \
                   qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 \
                   dpkg-dev lld
 DEB_PACKAGES   := file
@@ -36,11 +39,15 @@ help:
 deps:
 	@tools/install-deps.sh $(BUILD_PACKAGES)
 
-# With Debian's hardening flags, as the package is built, so that make test packs this tree; the
-# sources of each library joined into few, which compiles faster than one object a source.
+# The sources of each target joined into one, which reads the Qt headers they share once: a
+# unity build, used by the build folder and the sanitized tree alike.
+UNITY_BUILD := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0
+
+# With Debian's hardening flags, as the package is built, so that make test packs this tree.
 ## make configure          configure the build folder (BUILD_DIR, default build)
 configure: deps
-	@tools/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_UNITY_BUILD=ON
+	@tools/configure.sh $(BUILD_DIR) -DCMAKE_CXX_COMPILER=$(LINUX_CXX) \
+	    -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(UNITY_BUILD)
 
 ## make build              build both programs, the tests and the tour
 build: configure
@@ -56,18 +63,18 @@ run: display build
 	@$(BUILD_DIR)/app/Brindel_$(VARIANT)
 
 # The tests run twice: as built, then those that run our code again under the address,
-# undefined-behaviour and leak sanitizers, in a build of the tests alone (one source file per
-# library joined into few, without optimisation). clang builds that tree: with the same
-# sanitizers it compiles it in less time than g++. The fuzz corpora are replayed in both;
-# searching for new inputs is make fuzz. The sanitized tests are compiled while the plain ones
-# run, most of which wait on a screen reader or a window.
+# undefined-behaviour and leak sanitizers, in a build of the tests alone (without
+# optimisation). The fuzz corpora are replayed in both; searching for new inputs is make fuzz.
+# The sanitized tests are compiled while the plain ones run, most of which wait on a screen reader
+# or a window.
 ## make test               build, run every test, then again those of our code under the
 ##                         sanitizers; the same inputs every run
 test: build
 	@tools/install-deps.sh $(TEST_PACKAGES)
 	@tools/install-clang.sh
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
-	    -DCMAKE_CXX_FLAGS="-O0 -g1" -DCMAKE_UNITY_BUILD=ON -DBRINDEL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(LINUX_CXX) \
+	    -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" $(UNITY_BUILD) -DBRINDEL_SANITIZE=ON \
+	    >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target brindel_checks >$(SANITIZE_DIR)/build.log 2>&1 & \
 	    sanitized=$$!; \
 	    ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS); plain=$$?; \
@@ -109,7 +116,8 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 ##                         containers, each step's press, the law, start-up
 bench:
 	@tools/install-deps.sh $(BENCH_PACKAGES)
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(LINUX_CXX) \
+	    -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
 

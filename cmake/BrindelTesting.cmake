@@ -53,13 +53,13 @@ endfunction()
 # Windows build, run under Wine without a console, has Qt Test write its log to standard error.
 set(BRINDEL_QTEST_ARGUMENTS "" CACHE STRING "Arguments added to the command of every Qt Test program")
 
-# brindel_test_code(<target>): the tests' own code is compiled without optimisation, in a
-# quarter less time; the code they test is compiled as the programs are.
+# brindel_test_code(<target>): the tests' own code is compiled without optimisation, which
+# compiles faster; the code they test is compiled as the programs are.
 function(brindel_test_code target)
     target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
-# Qt Test's headers take half of a test's compile time. They are compiled once per set of Qt
+# Qt Test's headers are much of what a test compiles. They are compiled once per set of Qt
 # modules a test builds on, gui (Core and Gui) or widgets (and Widgets), and shared by every test
 # that names its set. A precompiled header serves only where Qt's macros are the same, and Qt Test
 # defines the test's folders: the tests and their headers live in one folder.

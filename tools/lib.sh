@@ -21,7 +21,7 @@ host_qt_version() {
 
 # The host's multiarch folder name (x86_64-linux-gnu on a PC), where its Qt keeps its CMake files.
 host_multiarch() {
-    gcc -print-multiarch
+    dpkg-architecture -qDEB_HOST_MULTIARCH
 }
 
 # Sets the array root_prefix to what runs a command as root: nothing when root, sudo where it
