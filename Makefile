@@ -64,23 +64,17 @@ run: display build
 
 # The tests run twice: as built, then those that run our code again under the address,
 # undefined-behaviour and leak sanitizers, in a build of the tests alone (without
-# optimisation). The fuzz corpora are replayed in both; searching for new inputs is make fuzz.
-# The sanitized tests are compiled while the plain ones run, most of which wait on a screen reader
-# or a window.
+# optimisation), made beside the plain tree and its tests (tools/run-tests.sh). The fuzz corpora
+# are replayed in both; searching for new inputs is make fuzz.
 ## make test               build, run every test, then again those of our code under the
 ##                         sanitizers; the same inputs every run
-test: build
+test: configure
 	@tools/install-deps.sh $(TEST_PACKAGES)
 	@tools/install-clang.sh
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(LINUX_CXX) \
 	    -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O0 -g1" $(UNITY_BUILD) -DBRINDEL_SANITIZE=ON \
 	    >/dev/null
-	@cmake --build $(SANITIZE_DIR) --target brindel_checks >$(SANITIZE_DIR)/build.log 2>&1 & \
-	    sanitized=$$!; \
-	    ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(TEST_JOBS); plain=$$?; \
-	    wait $$sanitized || { cat $(SANITIZE_DIR)/build.log; exit 1; }; exit $$plain
-	@ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(TEST_JOBS) \
-	    --label-exclude '^install$$'
+	@tools/run-tests.sh $(BUILD_DIR) $(SANITIZE_DIR) $(TEST_JOBS)
 
 # FUZZ_SECONDS, given on the command line, reaches the script through the environment.
 ## make fuzz [FUZZ_SECONDS=n] [MONKEY_ACTIONS=n]   fuzz each fuzz target for n seconds
