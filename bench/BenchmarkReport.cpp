@@ -258,7 +258,7 @@ int main(int argc, char* argv[])
            "the law window counting 10^6 cycles offscreen, median of 3.\n"
            "Start-up: wall time from launch until the main window has been painted for the "
            "first time, and the process's peak resident memory, median of "
-        << startupRounds << " launches. Offscreen platform plugin throughout.\n\n";
+        << startupRounds << " launches on one processor. Offscreen platform plugin throughout.\n\n";
     print(rows);
     return 0;
 }

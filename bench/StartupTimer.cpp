@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -149,6 +150,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::vector<std::string> environment = firstStartEnvironment(settings);
+    // Every child inherits this processor alone. On a virtual machine a start-up whose threads
+    // spread over two processors now and then waits for the other one to wake, which swings the
+    // time by more than the programs differ; on one processor every launch is timed alike.
+    cpu_set_t oneProcessor;
+    CPU_ZERO(&oneProcessor);
+    CPU_SET(std::max(0, sched_getcpu()), &oneProcessor);
+    sched_setaffinity(0, sizeof oneProcessor, &oneProcessor);
 
     std::vector<std::vector<long long>> times(programs.size());
     std::vector<std::vector<long>> peaks(programs.size());
