@@ -106,8 +106,9 @@ void BM_LawReference(benchmark::State& state)
 
 // The law window counting 10^6 cycles: the longest wait between two updates of its progress,
 // and how long a click on Cancel waits until the count has stopped. The click comes from another
-// thread a few milliseconds after an update, as a user's click comes, in the middle of a slice
-// of cycles. Reported as times.
+// thread a few milliseconds after the first update, as a user's click comes, in the middle of a
+// slice of cycles: the whole count takes only a few slices, and after a later update the slice
+// under way could finish it before the click is obeyed. Reported as times.
 void BM_LawWindow(benchmark::State& state)
 {
     const bool measureCancel = state.range(1) == 1;
@@ -128,7 +129,7 @@ void BM_LawWindow(benchmark::State& state)
         QObject::connect(parts.progress, &QProgressBar::valueChanged, &law, [&] {
             longestGap = std::max(longestGap, clock.elapsed() - lastProgress);
             lastProgress = clock.elapsed();
-            if (measureCancel && ++updates == 2)
+            if (measureCancel && ++updates == 1)
                 user = std::thread([&] {
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                     cancelAsked = clock.elapsed();
