@@ -106,12 +106,13 @@ tour: build
 BENCH_DIR      ?= build-bench
 BENCH_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev
 
+# The benchmarks time the programs as the package holds them, compiled as the build folder is.
 ## make bench              build in Release, print the benchmark table against its goals: the
 ##                         containers, each step's press, the law, start-up
 bench:
 	@tools/install-deps.sh $(BENCH_PACKAGES)
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(LINUX_CXX) \
-	    -DCMAKE_BUILD_TYPE=Release -DBRINDEL_BENCH=ON >/dev/null
+	@tools/configure.sh $(BENCH_DIR) -DCMAKE_CXX_COMPILER=$(LINUX_CXX) -DCMAKE_BUILD_TYPE=Release \
+	    -DBRINDEL_BENCH=ON
 	@cmake --build $(BENCH_DIR) --target bench_report
 	@$(BENCH_DIR)/bench/bench_report
 

@@ -10,6 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build_dir=$1
 shift
+fresh=$(fresh_on_new_compiler "$build_dir" "$@")
 
 options=()
 if command -v dpkg-buildflags >/dev/null 2>&1; then
@@ -22,4 +23,4 @@ if command -v dpkg-buildflags >/dev/null 2>&1; then
               -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
               -DBRINDEL_DEBIAN_PACKAGE=ON)
 fi
-cmake -S "$brindel_root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
+cmake $fresh -S "$brindel_root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
