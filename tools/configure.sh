@@ -10,7 +10,15 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build_dir=$1
 shift
-fresh=$(fresh_on_new_compiler "$build_dir" "$@")
+
+# A tree made with another compiler is configured afresh: on a new compiler CMake empties the
+# tree's cache, and would forget the other options given with it.
+fresh=()
+for option in "$@"; do
+    [[ $option == -DCMAKE_CXX_COMPILER=* && -f $build_dir/CMakeCache.txt ]] || continue
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+    [[ $(command -v "${option#*=}") == "$(command -v "$cached")" ]] || fresh=(--fresh)
+done
 
 options=()
 if command -v dpkg-buildflags >/dev/null 2>&1; then
@@ -23,4 +31,4 @@ if command -v dpkg-buildflags >/dev/null 2>&1; then
               -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
               -DBRINDEL_DEBIAN_PACKAGE=ON)
 fi
-cmake $fresh -S "$brindel_root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null
+cmake "${fresh[@]}" -S "$brindel_root" -B "$build_dir" -G Ninja "${options[@]}" "$@" >/dev/null

@@ -24,23 +24,6 @@ host_multiarch() {
     dpkg-architecture -qDEB_HOST_MULTIARCH
 }
 
-# Prints --fresh where the cmake options given would change the C++ compiler of the tree in
-# BUILD_DIR: CMake then empties the tree's cache, and would forget the other options given with
-# the new compiler.
-#   fresh_on_new_compiler BUILD_DIR CMAKE-OPTION...
-fresh_on_new_compiler() {
-    local cache=$1/CMakeCache.txt option cached
-    shift
-    [[ -f $cache ]] || return 0
-    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
-    for option in "$@"; do
-        if [[ $option == -DCMAKE_CXX_COMPILER=* &&
-              $(command -v "${option#*=}") != "$(command -v "$cached")" ]]; then
-            echo --fresh
-        fi
-    done
-}
-
 # Sets the array root_prefix to what runs a command as root: nothing when root, sudo where it
 # can ask or needs not; else prints COMMAND for the user to run and fails.
 #   root_prefix_for COMMAND-AS-TEXT
